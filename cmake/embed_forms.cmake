@@ -1,0 +1,13 @@
+# Writes a C++ source that holds every window description as a byte array, keyed by file name.
+set(arrays "")
+set(entries "")
+foreach(input IN LISTS INPUTS)
+  get_filename_component(name ${input} NAME_WE)
+  file(READ ${input} hex HEX)
+  string(LENGTH "${hex}" hexlen)
+  math(EXPR size "${hexlen} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  string(APPEND arrays "const char form_${name}[] = {${bytes}0};\n")
+  string(APPEND entries "    {\"${name}\", std::string_view(form_${name}, ${size})},\n")
+endforeach()
+file(WRITE ${OUT} "// Generated from the window descriptions in src/app.\n#include <map>\n#include <string>\n#include <string_view>\nnamespace narvil {\nnamespace {\n${arrays}}  // namespace\nconst std::map<std::string, std::string_view>& embeddedForms() {\n  static const std::map<std::string, std::string_view> forms = {\n${entries}  };\n  return forms;\n}\n}  // namespace narvil\n")
