@@ -40,6 +40,9 @@ char lowerCp1251(char c);
 // unset or C/POSIX). Compares Windows-1251 texts; <0, 0, >0.
 int collateNoCase(std::string_view a, std::string_view b);
 std::string collationLocale();  // the locale chosen, e.g. "ru_RU"
+// The choice behind collationLocale(): the first set one of LC_ALL, LC_COLLATE, LANG without its
+// code set ("ru_RU.UTF-8" -> "ru_RU"); "ru_RU" when none is set or it is C or POSIX.
+std::string collationLocaleFrom(const char* lcAll, const char* lcCollate, const char* lang);
 
 // --- System colours (indexes of the classic desktop numbering) ---
 namespace color {
