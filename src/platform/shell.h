@@ -50,6 +50,7 @@ std::uint32_t processExitCode(ProcessHandle& p);
 void closeProcess(ProcessHandle& p);  // forgets the handle (the process goes on)
 
 // File operations. Paths are Windows-1251, '\' and '/' both separate folders.
+// A drive prefix such as "C:" means nothing on this platform: it stays part of a relative name.
 std::string toNativePath(std::string_view path1251);   // UTF-8 with '/'
 std::string fromNativePath(std::string_view utf8);     // Windows-1251, separators kept
 std::string currentDirectory();                        // Windows-1251, ends without separator
@@ -61,6 +62,11 @@ constexpr unsigned MultiDestFiles = 0x0001, ConfirmMouse = 0x0002, Silent = 0x00
                    SimpleProgress = 0x0100, NoConfirmMkdir = 0x0200, NoErrorUi = 0x0400;
 }  // namespace fof
 enum class FileOp { Move = 1, Copy = 2, Delete = 3, Rename = 4 };
+// Error numbers of fileOperation (the classic platform's system error numbers).
+namespace fileerr {
+constexpr int FileNotFound = 2, PathNotFound = 3, AccessDenied = 5, InvalidParameter = 87, DiskFull = 112,
+              AlreadyExists = 183, Failed = 1627;
+}  // namespace fileerr
 // from and to are lists of paths separated by NUL and ended by a double NUL.
 // Returns 0 on success or an error number; `aborted` tells whether the user stopped it.
 int fileOperation(FileOp op, std::string_view from, std::string_view to, unsigned flags, bool* aborted = nullptr);
