@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "skin/themes/zel_bitmap.h"
+
+using zel::Pixel;
+
+namespace {
+
+// A bitmap whose pixel (x, y) is given by f.
+template <class F>
+void paint(TZelBitmap& b, int w, int h, F f) {
+    b.SetSize(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.SetPixel(x, y, f(x, y));
+}
+
+std::vector<Pixel> rowOf(const TZelBitmap& b, int y) { return {b.ScanLine(y), b.ScanLine(y) + b.Width()}; }
+
+}  // namespace
+
+TEST(ZelBitmapSize, SignZeroAndRepeatRules) {
+    TZelBitmap b;
+    EXPECT_TRUE(b.Empty());
+    b.SetSize(-10, 5);
+    EXPECT_EQ(b.Width(), 10);
+    EXPECT_EQ(b.Height(), 5);
+    EXPECT_EQ(b.GetPixel(3, 3), 0u);
+    b.SetPixel(3, 3, 0x12345678);
+    b.SetSize(0, 5);
+    b.SetSize(10, -5);
+    EXPECT_EQ(b.Width(), 10);
+    EXPECT_EQ(b.GetPixel(3, 3), 0x12345678u);
+    b.SetSize(4, 4);
+    EXPECT_EQ(b.GetPixel(3, 3), 0u);
+}
+
+TEST(ZelBitmapSize, RefusedSizeLeavesTheBitmapEmptyAndKeepsItsNumbers) {
+    TZelBitmap b;
+    b.SetSize(4, 3);
+    try {
+        b.SetSize(100000, 100000);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, "Can't allocate the DIB handle");
+    }
+    EXPECT_TRUE(b.Empty());
+    EXPECT_EQ(b.Width(), 4);
+    EXPECT_EQ(b.GetPixel(0, 0), 0u);
+    b.SetSize(4, 3);  // may be sized again to its old size
+    EXPECT_FALSE(b.Empty());
+}
+
+TEST(ZelBitmapPixels, AccessOutsideIsIgnored) {
+    TZelBitmap b;
+    b.SetSize(3, 2);
+    b.Fill(0xAABBCCDD);
+    for (auto [x, y] : {std::pair{3, 0}, {0, 2}, {-1, 0}, {0, -1}}) {
+        b.SetPixel(x, y, 1);
+        EXPECT_EQ(b.GetPixel(x, y), 0u) << x << "," << y;
+    }
+    EXPECT_EQ(b.GetPixel(2, 1), 0xAABBCCDDu);
+    TZelBitmap empty;
+    empty.SetPixel(0, 0, 1);
+    EXPECT_EQ(empty.GetPixel(0, 0), 0u);
+}
+
+TEST(ZelBlend, KnownValuesOfBothForms) {
+    const Pixel white128 = 0x80FFFFFF, black = 0xFF000000;
+    EXPECT_EQ(zel::blendPixelPlain(white128, black), 0xFF7F7F7Fu);
+    // The vector form blends the alpha too: (128*(128-255) + 256*255) >> 8 = 191.
+    EXPECT_EQ(zel::blendPixelVector(white128, black), 0xBF7F7F7Fu);
+    for (const auto* form : {&zel::kPlainBlend, &zel::kVectorBlend}) {
+        Pixel row[2] = {0x12345678, 0x12345678};
+        const Pixel src[2] = {0x00FFFFFF, 0xFF010203};
+        form->row(src, row, 2);
+        EXPECT_EQ(row[0], 0x12345678u);
+        EXPECT_EQ(row[1], 0xFF010203u);
+    }
+    // The single vector pixel applies the formula even at alpha 255.
+    EXPECT_EQ(zel::blendPixelVector(0xFFFFFFFF, 0x00000000), 0xFEFEFEFEu);
+}
+
+TEST(ZelBlend, RowsFollowTheirFormulasOnRandomPixels) {
+    std::mt19937 random(7);
+    const auto plain = [](Pixel s, Pixel d) {
+        const Pixel a = s >> 24;
+        if (a == 255) return s;
+        if (a == 0) return d;
+        Pixel out = 0xFF000000;
+        for (int k = 0; k < 24; k += 8)
+            out |= ((((s >> k) & 255) * a + ((d >> k) & 255) * (255 - a)) >> 8) << k;
+        return out;
+    };
+    const auto vector = [](Pixel s, Pixel d) {
+        const int a = int(s >> 24);
+        if (a == 255) return s;
+        if (a == 0) return d;
+        Pixel out = 0;
+        for (int k = 0; k < 32; k += 8) {
+            const int sc = int((s >> k) & 255), dc = int((d >> k) & 255);
+            out |= Pixel((a * (sc - dc) + 256 * dc) >> 8) << k;
+        }
+        return out;
+    };
+    for (int n : {1, 3, 4, 7, 64, 131}) {
+        std::vector<Pixel> src(std::size_t(n)), dst(std::size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const int pick = int(random() % 4);
+            const Pixel alpha = pick == 0 ? 0 : pick == 1 ? 255 : random() & 255;
+            src[std::size_t(i)] = (alpha << 24) | (random() & 0xFFFFFF);
+            dst[std::size_t(i)] = Pixel(random());
+        }
+        auto plainOut = dst, vectorOut = dst;
+        zel::blendRowPlain(src.data(), plainOut.data(), n);
+        zel::blendRowVector(src.data(), vectorOut.data(), n);
+        for (std::size_t i = 0; i < std::size_t(n); ++i) {
+            ASSERT_EQ(plainOut[i], plain(src[i], dst[i])) << n << " " << i;
+            ASSERT_EQ(vectorOut[i], vector(src[i], dst[i])) << n << " " << i;
+        }
+    }
+}
+
+TEST(ZelBitmapPixels, TransparentColorTolerance) {
+    TZelBitmap b;
+    b.SetSize(3, 1);
+    b.SetPixel(0, 0, MakePixel(205, 0, 195, 255));
+    b.SetPixel(1, 0, MakePixel(206, 0, 200, 255));
+    b.SetPixel(2, 0, MakePixel(200, 5, 200, 9));
+    b.SetTransparentColor(MakePixel(200, 0, 200, 0));
+    EXPECT_EQ(rowOf(b, 0), (std::vector<Pixel>{0x007F007F, MakePixel(206, 0, 200, 255), 0x007F007F}));
+    EXPECT_TRUE(b.Transparent);
+    b.SetTransparentColor(MakePixel(0, 255, 0, 0));
+    EXPECT_FALSE(b.Transparent);
+}
+
+TEST(ZelBitmapStretch, ColumnMapRoundsHalfToEvenAndNarrowTakesTheMiddle) {
+    TZelBitmap src, dst;
+    paint(src, 4, 1, [](int x, int) { return Pixel(x + 1); });
+    dst.SetSize(5, 1);
+    // Source columns 0..2 onto 5 columns: 0, 0.5, 1, 1.5, 2.
+    src.StretchTo(dst, {0, 0, 5, 1}, {0, 0, 3, 1});
+    EXPECT_EQ(rowOf(dst, 0), (std::vector<Pixel>{1, 1, 2, 3, 3}));
+    dst.Fill(0);
+    src.StretchTo(dst, {2, 0, 3, 1}, {0, 0, 4, 1});  // (0 + 4 - 1) div 2 = 1
+    EXPECT_EQ(rowOf(dst, 0), (std::vector<Pixel>{0, 0, 2, 0, 0}));
+    dst.Fill(0);
+    src.StretchTo(dst, {0, 0, 5, 1}, {0, 0, 5, 1});  // source beyond the bitmap: nothing
+    EXPECT_EQ(rowOf(dst, 0), (std::vector<Pixel>(5, 0)));
+}
+
+TEST(ZelBitmapStretch, RowsRepeatAndClipKeepsTheMap) {
+    TZelBitmap src, dst;
+    paint(src, 2, 2, [](int x, int y) { return Pixel(10 * y + x + 1); });
+    dst.SetSize(3, 3);
+    src.StretchTo(dst, {-1, 0, 3, 4}, {0, 0, 2, 2});  // 4x4 destination, left column and last row cut
+    EXPECT_EQ(rowOf(dst, 0), (std::vector<Pixel>{1, 2, 2}));
+    EXPECT_EQ(rowOf(dst, 1), (std::vector<Pixel>{1, 2, 2}));
+    EXPECT_EQ(rowOf(dst, 2), (std::vector<Pixel>{11, 12, 12}));
+}
+
+TEST(ZelBitmapDraw, FlagsChooseTheRowRule) {
+    TZelBitmap src, dst;
+    paint(src, 2, 1, [](int x, int) { return x == 0 ? zel::kKeyColor : Pixel(0x80FFFFFF); });
+    const auto drawn = [&] {
+        paint(dst, 2, 1, [](int, int) { return Pixel(0xFF000000); });
+        src.DrawTo(dst, 0, 0);
+        return rowOf(dst, 0);
+    };
+    EXPECT_EQ(drawn(), (std::vector<Pixel>{zel::kKeyColor, 0x80FFFFFF}));
+    src.Transparent = true;
+    EXPECT_EQ(drawn(), (std::vector<Pixel>{0xFF000000, 0xFFFFFFFF}));
+    src.AlphaBlend = true;  // wins: the key pixel has alpha 0 and is skipped, the other blends
+    EXPECT_EQ(drawn(), (std::vector<Pixel>{0xFF000000, zel::blendPixel(0x80FFFFFF, 0xFF000000)}));
+}
+
+TEST(ZelBitmapDraw, DrawingOnASkinBitmapsContextStaysInPixels) {
+    TZelBitmap src, dst;
+    paint(src, 1, 1, [](int, int) { return Pixel(0x00123456); });
+    src.Transparent = true;
+    dst.SetSize(3, 3);
+    dst.DC()->setOrigin({1, 1});
+    src.Draw(*dst.DC(), 0, 0);
+    // The key-transparent row forces alpha 255, which a platform blit would not do.
+    EXPECT_EQ(dst.GetPixel(1, 1), 0xFF123456u);
+    EXPECT_EQ(dst.GetPixel(0, 0), 0u);
+}
+
+TEST(ZelBitmapDraw, AlphaOntoAPlainContextBlendsWithWhatIsThere) {
+    plat::Bitmap target(4, 1);
+    for (int x = 0; x < 4; ++x) target.surface().row(0)[x] = 0xFF000000;
+    plat::Dc dc;
+    dc.selectBitmap(&target);
+    TZelBitmap src;
+    paint(src, 2, 1, [](int, int) { return Pixel(0x80FFFFFF); });
+    src.AlphaBlend = true;
+    src.Draw(dc, 1, 0);
+    const Pixel* row = target.surface().row(0);
+    EXPECT_EQ(row[0], 0xFF000000u);
+    EXPECT_EQ(row[1], zel::blendPixel(0x80FFFFFF, 0xFF000000));
+    EXPECT_EQ(row[3], 0xFF000000u);
+}
+
+TEST(ZelBitmapDraw, TilesCutShortTakeTheTopLeftOfTheSource) {
+    TZelBitmap src, dst;
+    paint(src, 2, 2, [](int x, int y) { return Pixel(10 * y + x + 1); });
+    dst.SetSize(5, 3);
+    src.TileDraw(*dst.DC(), {0, 0, 5, 3}, {0, 0, 2, 2});
+    EXPECT_EQ(rowOf(dst, 0), (std::vector<Pixel>{1, 2, 1, 2, 1}));
+    EXPECT_EQ(rowOf(dst, 2), (std::vector<Pixel>{1, 2, 1, 2, 1}));
+    dst.Fill(0);
+    src.TileDraw(*dst.DC(), {0, 0, 5, 3}, {0, 0, 2, 2}, {3, 0, 4, 1});  // only the tile at (2, 0)
+    EXPECT_EQ(rowOf(dst, 0), (std::vector<Pixel>{0, 0, 1, 2, 0}));
+    EXPECT_EQ(rowOf(dst, 2), (std::vector<Pixel>(5, 0)));
+}
+
+TEST(ZelBitmapDraw, DrawBehindFillsEmptyBlendsPartialKeepsOpaque) {
+    TZelBitmap front, back;
+    paint(back, 3, 1, [](int, int) { return Pixel(0xFF0000FF); });
+    const Pixel row[3] = {0x00000000, 0x80FF0000, 0xFF00FF00};
+    paint(front, 3, 1, [&](int x, int) { return row[x]; });
+    front.DrawBehind(back, 0, 0, {-2, 0, 9, 1});
+    EXPECT_EQ(rowOf(front, 0), (std::vector<Pixel>{0xFF0000FF, BlendPixel(0x80FF0000, 0xFF0000FF), 0xFF00FF00}));
+}
+
+TEST(ZelBitmapRecord, BottomUpRowsAreFlippedAndWritingIsTopDown) {
+    TMemoryStream stream;
+    const auto put32 = [&](std::int32_t v) { stream.WriteBuffer(&v, 4); };
+    put32(2);
+    stream.WriteBuffer("AB", 2);
+    put32(1);
+    put32(-3);
+    for (Pixel p : {Pixel(1), Pixel(2), Pixel(3)}) stream.WriteBuffer(&p, 4);
+    stream.SetPosition(0);
+    TZelBitmap b;
+    b.LoadFromStream(stream);
+    EXPECT_EQ(b.Name, "AB");
+    ASSERT_EQ(b.Height(), 3);
+    EXPECT_EQ(b.GetPixel(0, 0), 3u);
+    EXPECT_EQ(b.GetPixel(0, 2), 1u);
+
+    TMemoryStream saved;
+    b.SaveToStream(saved);
+    saved.SetPosition(0);
+    TZelBitmap copy;
+    copy.LoadFromStream(saved);
+    EXPECT_EQ(copy.Height(), 3);
+    EXPECT_EQ(copy.GetPixel(0, 0), 3u);
+    EXPECT_EQ(saved.Position(), saved.Size());
+}
+
+TEST(ZelBitmapRecord, ANameLongerThanTheStreamIsAReadError) {
+    TMemoryStream stream;
+    const std::int32_t length = 0x7FFFFFFF;
+    stream.WriteBuffer(&length, 4);
+    stream.SetPosition(0);
+    TZelBitmap b;
+    EXPECT_THROW(b.LoadFromStream(stream), EReadError);
+}
+
+TEST(ZelColors, HueAndBrightnessShifts) {
+    for (Pixel grey : {0x00000000u, 0x00808080u, 0x00FFFFFFu})
+        for (int delta : {0, 1, 100, -300}) EXPECT_EQ(HueShift(grey, delta), grey | 0xFF000000u);
+    for (Pixel p : {0x12345678u, 0x00FF0000u, 0x0000FF80u, 0x00C86432u}) {
+        const Pixel back = HueShift(p, 0);
+        for (int k = 0; k < 24; k += 8)
+            EXPECT_NEAR(int((back >> k) & 255), int((p >> k) & 255), 1) << std::hex << p;
+        EXPECT_EQ(back >> 24, 255u);
+    }
+    // A third of a turn moves pure red to pure green.
+    EXPECT_EQ(HueShift(0x00FF0000, 85), 0xFF00FF00u);
+    EXPECT_EQ(BrightnessShift(0x11F00510, 20), MakePixel(255, 25, 36, 255));
+    EXPECT_EQ(ColorToPixel(plat::rgb(1, 2, 3), 9), 0x09010203u);
+    EXPECT_EQ(PixelToColor(0x09010203), plat::rgb(1, 2, 3));
+}
+
+TEST(ZelBitmapPixels, ChangeHueKeepsAlphaAndSkipsEmptyPixels) {
+    TZelBitmap b;
+    paint(b, 2, 1, [](int x, int) { return x == 0 ? Pixel(0x00FF0000) : Pixel(0x40FF0000); });
+    b.ChangeHue(85);
+    EXPECT_EQ(rowOf(b, 0), (std::vector<Pixel>{0x00FF0000, 0x4000FF00}));
+}
+
+TEST(ZelBitmapRegion, RunsOfNonKeyPixels) {
+    TZelBitmap b;
+    paint(b, 4, 2, [](int x, int y) { return (y == 0 && x == 1) || (y == 1 && x >= 2) ? zel::kKeyColor : Pixel(0); });
+    const auto region = b.CreateRegion(10, 20);
+    ASSERT_TRUE(region);
+    EXPECT_EQ(*region, plat::Region::fromRects({{10, 20, 11, 21}, {12, 20, 14, 21}, {10, 21, 12, 22}}));
+    EXPECT_FALSE(TZelBitmap().CreateRegion(0, 0));
+}
+
+TEST(ZelBitmapLink, AnalyzeMarginsSortsTransparentPixelsByPlace) {
+    TZelBitmap b;
+    paint(b, 6, 6, [](int, int) { return Pixel(0xFF000000); });
+    TZelBitmapLink link;
+    link.Bitmap = &b;
+    link.Right = 6;
+    link.Bottom = 6;
+    const plat::Rect margins{2, 2, 2, 2};
+    b.SetPixel(0, 0, 0x33333333);  // never counts
+    link.AnalyzeMargins(margins);
+    EXPECT_FALSE(link.CornersTransparent || link.EdgesTransparent || link.CenterTransparent);
+    b.SetPixel(5, 3, zel::kKeyColor);
+    b.SetPixel(2, 2, 0x80000000);
+    link.AnalyzeMargins(margins);
+    EXPECT_FALSE(link.CornersTransparent);
+    EXPECT_TRUE(link.EdgesTransparent);
+    EXPECT_TRUE(link.CenterTransparent);
+    link.Right = 7;  // a column outside the bitmap reads as 0: transparent corners and edge
+    link.AnalyzeMargins(margins);
+    EXPECT_TRUE(link.CornersTransparent);
+}
+
+TEST(ZelBitmapList, FindsByNameIgnoringCase) {
+    TZelBitmapList list;
+    auto b = std::make_unique<TZelBitmap>();
+    b->Name = "BLUE_BUTTON_BMP";
+    TZelBitmap* raw = b.get();
+    list.Add(std::move(b));
+    EXPECT_EQ(list.FindBitmap("blue_button_bmp"), raw);
+    EXPECT_EQ(list.FindBitmap("other"), nullptr);
+    EXPECT_EQ(list.Items(1), nullptr);
+    EXPECT_EQ(list.Items(-1), nullptr);
+    const auto link = list.FindLink("Blue_Button_Bmp", {1, 2, 3, 4});
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->Name, "BLUE_BUTTON_BMP");
+    EXPECT_EQ(link->Rect(), (plat::Rect{1, 2, 3, 4}));
+    EXPECT_TRUE(link->IsValid());
+}
