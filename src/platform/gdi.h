@@ -190,12 +190,14 @@ public:
 
 private:
     struct State;
+    void updateClip();
     bool memory_ = false;
     Bitmap* bitmap_ = nullptr;
     DcTarget* target_ = nullptr;
     Point origin_;
     Region visible_;  // device coordinates
     Region clip_;     // device coordinates, inside visible_
+    std::optional<Region> userClip_;  // device coordinates; nullopt: the whole visible area
     std::shared_ptr<Font> font_;
     Pen pen_;
     Brush brush_;
@@ -216,5 +218,10 @@ bool transparentBlt(Dc& dst, int x, int y, int w, int h, Dc& src, int sx, int sy
 
 // Converts a colour value (resolving system colours) to a pixel with alpha 0.
 Pixel resolvePixel(ColorRef c);
+
+// Breaks a text into display lines the way drawText does with dt::WordBreak | dt::NoPrefix:
+// CR LF, LF and CR end lines, a line wider than `width` breaks at blanks, a word wider than `width`
+// breaks where it reaches the edge. A final line break does not start another line; "" gives none.
+std::vector<std::u16string> wrapTextLines(const Font& font, std::u16string_view text, int width);
 
 }  // namespace plat
