@@ -1,0 +1,693 @@
+// Top-level windows mirrored as real X windows. The window layer keeps every bit of window state;
+// this file only creates, moves, stacks and shapes the X windows, copies pixels to them, reads and
+// draws the screen, and turns X events into the window layer's input.
+#include "x11_backend.h"
+
+// The platform's headers come before Xlib's, whose macros (None, Success, ...) would break them.
+#include "platform/system.h"
+#include "platform/user.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/shape.h>
+#include <X11/keysym.h>
+#include <sys/ipc.h>
+#include <sys/select.h>
+#include <sys/shm.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <unordered_map>
+#include <vector>
+
+namespace plat {
+
+// --- Keys ---
+
+namespace {
+
+// The Russian alphabet's keysyms in alphabet order (Ё apart); capitals map to U+0410.., small to U+0430...
+constexpr KeySym kCyrillicCapitals[32] = {
+    XK_Cyrillic_A,  XK_Cyrillic_BE,  XK_Cyrillic_VE,  XK_Cyrillic_GHE, XK_Cyrillic_DE,       XK_Cyrillic_IE,
+    XK_Cyrillic_ZHE, XK_Cyrillic_ZE, XK_Cyrillic_I,   XK_Cyrillic_SHORTI, XK_Cyrillic_KA,    XK_Cyrillic_EL,
+    XK_Cyrillic_EM, XK_Cyrillic_EN,  XK_Cyrillic_O,   XK_Cyrillic_PE,  XK_Cyrillic_ER,       XK_Cyrillic_ES,
+    XK_Cyrillic_TE, XK_Cyrillic_U,   XK_Cyrillic_EF,  XK_Cyrillic_HA,  XK_Cyrillic_TSE,      XK_Cyrillic_CHE,
+    XK_Cyrillic_SHA, XK_Cyrillic_SHCHA, XK_Cyrillic_HARDSIGN, XK_Cyrillic_YERU, XK_Cyrillic_SOFTSIGN,
+    XK_Cyrillic_E,  XK_Cyrillic_YU,  XK_Cyrillic_YA};
+constexpr KeySym kCyrillicSmall[32] = {
+    XK_Cyrillic_a,  XK_Cyrillic_be,  XK_Cyrillic_ve,  XK_Cyrillic_ghe, XK_Cyrillic_de,       XK_Cyrillic_ie,
+    XK_Cyrillic_zhe, XK_Cyrillic_ze, XK_Cyrillic_i,   XK_Cyrillic_shorti, XK_Cyrillic_ka,    XK_Cyrillic_el,
+    XK_Cyrillic_em, XK_Cyrillic_en,  XK_Cyrillic_o,   XK_Cyrillic_pe,  XK_Cyrillic_er,       XK_Cyrillic_es,
+    XK_Cyrillic_te, XK_Cyrillic_u,   XK_Cyrillic_ef,  XK_Cyrillic_ha,  XK_Cyrillic_tse,      XK_Cyrillic_che,
+    XK_Cyrillic_sha, XK_Cyrillic_shcha, XK_Cyrillic_hardsign, XK_Cyrillic_yeru, XK_Cyrillic_softsign,
+    XK_Cyrillic_e,  XK_Cyrillic_yu,  XK_Cyrillic_ya};
+
+struct SymbolChar {
+    KeySym sym;
+    char16_t ch;
+};
+// The other letters of the code page's Cyrillic layouts, and signs with keysyms of their own.
+constexpr SymbolChar kOtherSymbols[] = {
+    {XK_Cyrillic_IO, u'Ё'},        {XK_Cyrillic_io, u'ё'},        {XK_Ukrainian_I, u'І'},
+    {XK_Ukrainian_i, u'і'},        {XK_Ukrainian_YI, u'Ї'},       {XK_Ukrainian_yi, u'ї'},
+    {XK_Ukrainian_IE, u'Є'},       {XK_Ukrainian_ie, u'є'},       {XK_Ukrainian_GHE_WITH_UPTURN, u'Ґ'},
+    {XK_Ukrainian_ghe_with_upturn, u'ґ'}, {XK_Byelorussian_SHORTU, u'Ў'}, {XK_Byelorussian_shortu, u'ў'},
+    {XK_Serbian_DJE, u'Ђ'},        {XK_Serbian_dje, u'ђ'},        {XK_Macedonia_GJE, u'Ѓ'},
+    {XK_Macedonia_gje, u'ѓ'},      {XK_Cyrillic_JE, u'Ј'},        {XK_Cyrillic_je, u'ј'},
+    {XK_Cyrillic_LJE, u'Љ'},       {XK_Cyrillic_lje, u'љ'},       {XK_Cyrillic_NJE, u'Њ'},
+    {XK_Cyrillic_nje, u'њ'},       {XK_Serbian_TSHE, u'Ћ'},       {XK_Serbian_tshe, u'ћ'},
+    {XK_Macedonia_KJE, u'Ќ'},      {XK_Macedonia_kje, u'ќ'},      {XK_Cyrillic_DZHE, u'Џ'},
+    {XK_Cyrillic_dzhe, u'џ'},      {XK_Macedonia_DSE, u'Ѕ'},      {XK_Macedonia_dse, u'ѕ'},
+    {XK_numerosign, u'№'},         {XK_EuroSign, u'€'},
+};
+
+char16_t unicodeOf(KeySym sym) {
+    if ((sym >= 0x20 && sym <= 0x7E) || (sym >= 0xA0 && sym <= 0xFF)) return char16_t(sym);  // Latin-1
+    if ((sym & 0xFF000000) == 0x01000000 && (sym & 0x00FFFFFF) <= 0xFFFF) return char16_t(sym & 0xFFFF);
+    for (int i = 0; i < 32; ++i) {
+        if (sym == kCyrillicCapitals[i]) return char16_t(0x0410 + i);
+        if (sym == kCyrillicSmall[i]) return char16_t(0x0430 + i);
+    }
+    for (const auto& s : kOtherSymbols)
+        if (s.sym == sym) return s.ch;
+    return 0;
+}
+
+// The key of the US layout at the place of each letter of the Russian layout, in alphabet order:
+// a letter key means the same virtual key whatever the layout.
+constexpr char kLatinKeyOfCyrillic[] = "F,DULT;PBQRKVYJGHCNEA[WXIO]SM'.Z";
+
+int virtualKeyOf(KeySym sym);
+
+int virtualKeyOfCyrillic(KeySym sym) {
+    for (int i = 0; i < 32; ++i)
+        if (sym == kCyrillicCapitals[i] || sym == kCyrillicSmall[i]) return virtualKeyOf(KeySym(kLatinKeyOfCyrillic[i]));
+    if (sym == XK_Cyrillic_IO || sym == XK_Cyrillic_io) return virtualKeyOf(XK_grave);
+    return 0;
+}
+
+int virtualKeyOf(KeySym sym) {
+    if (sym >= XK_a && sym <= XK_z) return int('A' + (sym - XK_a));
+    if (sym >= XK_A && sym <= XK_Z) return int(sym);
+    if (sym >= XK_0 && sym <= XK_9) return int(sym);
+    if (sym >= XK_F1 && sym <= XK_F12) return vk::F1 + int(sym - XK_F1);
+    if (sym >= XK_KP_0 && sym <= XK_KP_9) return 0x60 + int(sym - XK_KP_0);
+    switch (sym) {
+        case XK_Left: case XK_KP_Left: return vk::Left;
+        case XK_Right: case XK_KP_Right: return vk::Right;
+        case XK_Up: case XK_KP_Up: return vk::Up;
+        case XK_Down: case XK_KP_Down: return vk::Down;
+        case XK_Prior: case XK_KP_Prior: return vk::Prior;
+        case XK_Next: case XK_KP_Next: return vk::Next;
+        case XK_Home: case XK_KP_Home: return vk::Home;
+        case XK_End: case XK_KP_End: return vk::End;
+        case XK_Insert: case XK_KP_Insert: return vk::Insert;
+        case XK_Delete: case XK_KP_Delete: return vk::Delete;
+        case XK_Return: case XK_KP_Enter: return vk::Return;
+        case XK_Escape: return vk::Escape;
+        case XK_Tab: case XK_ISO_Left_Tab: return vk::Tab;
+        case XK_BackSpace: return vk::Back;
+        case XK_space: return vk::Space;
+        case XK_Shift_L: case XK_Shift_R: return vk::Shift;
+        case XK_Control_L: case XK_Control_R: return vk::Control;
+        case XK_Alt_L: case XK_Alt_R: case XK_Meta_L: case XK_Meta_R: case XK_ISO_Level3_Shift: return vk::Menu;
+        case XK_semicolon: return 0xBA;
+        case XK_equal: return 0xBB;
+        case XK_comma: return 0xBC;
+        case XK_minus: return 0xBD;
+        case XK_period: return 0xBE;
+        case XK_slash: return 0xBF;
+        case XK_grave: return 0xC0;
+        case XK_bracketleft: return 0xDB;
+        case XK_backslash: return 0xDC;
+        case XK_bracketright: return 0xDD;
+        case XK_apostrophe: return 0xDE;
+        default: return virtualKeyOfCyrillic(sym);
+    }
+}
+
+// Keys whose character is a control code rather than a printable sign.
+char controlCharOf(KeySym sym) {
+    switch (sym) {
+        case XK_Return: case XK_KP_Enter: return '\r';
+        case XK_Tab: case XK_ISO_Left_Tab: return '\t';
+        case XK_BackSpace: return '\b';
+        case XK_Escape: return 0x1B;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+KeyTranslation translateKeySym(unsigned long unshifted, unsigned long typed) {
+    KeyTranslation t;
+    t.vk = virtualKeyOf(unshifted);
+    if (!t.vk) t.vk = virtualKeyOf(typed);
+    if (char c = controlCharOf(typed)) {
+        t.ch = c;
+    } else if (char16_t u = unicodeOf(typed)) {
+        t.ch = utf16ToCp1251(u, 0);
+    }
+    return t;
+}
+
+// --- The back end ---
+
+namespace {
+
+// Xlib reports protocol errors through one process-wide function; a window that vanished or a
+// request a window manager refused must not end the program, so errors are only remembered.
+int lastXError = 0;
+int rememberXError(Display*, XErrorEvent* e) {
+    lastXError = e->error_code;
+    return 0;
+}
+
+// How many bits a pixel of this depth takes in the server's images.
+int bitsPerPixel(Display* display, int depth) {
+    int count = 0, bits = 0;
+    XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
+    for (int i = 0; i < count; ++i)
+        if (formats[i].depth == depth) bits = formats[i].bits_per_pixel;
+    if (formats) XFree(formats);
+    return bits;
+}
+
+std::int64_t monotonicNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+class X11Backend;
+
+// The screen as a drawing target: reads fetch the root window's pixels, drawings go straight onto
+// the root window over everything (until the windows repaint).
+class X11ScreenTarget final : public DcTarget {
+public:
+    X11ScreenTarget(X11Backend& owner, Size size) : owner_(owner), surface_(size.cx, size.cy) {}
+    Surface& surface() override { return surface_; }
+    void prepareRead(const Rect& deviceRect) override;
+    void damaged(const Rect& deviceRect) override;
+
+private:
+    X11Backend& owner_;
+    Surface surface_;
+};
+
+class X11Backend final : public Backend {
+public:
+    X11Backend(Display* display) : display_(display), screen_(DefaultScreen(display)), root_(RootWindow(display, screen_)) {
+        previousHandler_ = XSetErrorHandler(rememberXError);
+        visual_ = DefaultVisual(display_, screen_);
+        depth_ = DefaultDepth(display_, screen_);
+        directPixels_ = visual_->c_class == TrueColor && visual_->red_mask == 0xFF0000 &&
+                        visual_->green_mask == 0xFF00 && visual_->blue_mask == 0xFF &&
+                        bitsPerPixel(display_, depth_) == 32;
+        int event, error;
+        shape_ = XShapeQueryExtension(display_, &event, &error);
+        shm_ = XShmQueryExtension(display_);
+        wmProtocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
+        wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+        motifHints_ = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
+        netWmName_ = XInternAtom(display_, "_NET_WM_NAME", False);
+        utf8String_ = XInternAtom(display_, "UTF8_STRING", False);
+        netWorkArea_ = XInternAtom(display_, "_NET_WORKAREA", False);
+        XkbSetDetectableAutoRepeat(display_, True, nullptr);  // held keys repeat presses, not releases
+
+        XGCValues values{};
+        values.subwindow_mode = IncludeInferiors;
+        screenGc_ = XCreateGC(display_, root_, GCSubwindowMode, &values);
+        windowGc_ = XCreateGC(display_, root_, 0, nullptr);
+        startNs_ = monotonicNs();
+        screenTarget_ = std::make_unique<X11ScreenTarget>(*this, screenSize());
+    }
+
+    ~X11Backend() override {
+        for (auto& [hwnd, w] : windows_) XDestroyWindow(display_, w.xwindow);
+        releaseShmImage();
+        XFreeGC(display_, screenGc_);
+        XFreeGC(display_, windowGc_);
+        XSync(display_, False);
+        XSetErrorHandler(previousHandler_);
+        XCloseDisplay(display_);
+    }
+
+    const char* name() const override { return "x11"; }
+
+    Size screenSize() override { return {DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)}; }
+
+    // The window manager's work area when it publishes one, else the whole screen.
+    Rect workArea() override {
+        const Rect screen{0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        Rect area = screen;
+        if (XGetWindowProperty(display_, root_, netWorkArea_, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                               &after, &data) == Success &&
+            data && format == 32 && count >= 4) {
+            const long* v = reinterpret_cast<const long*>(data);
+            Rect r = Rect::fromSize(int(v[0]), int(v[1]), int(v[2]), int(v[3])).intersect(screen);
+            if (!r.empty()) area = r;
+        }
+        if (data) XFree(data);
+        return area;
+    }
+
+    DcTarget& screenTarget() override { return *screenTarget_; }
+
+    std::uint64_t nowMs() override { return std::uint64_t((monotonicNs() - startNs_) / 1'000'000); }
+    void sleepMs(std::uint32_t ms) override {
+        XFlush(display_);
+        timespec left{time_t(ms / 1000), long(ms % 1000) * 1'000'000};
+        while (nanosleep(&left, &left) == -1 && errno == EINTR) {
+        }
+    }
+    std::int64_t counter() override { return monotonicNs() - startNs_; }
+    std::int64_t counterFrequency() override { return 1'000'000'000; }
+
+    void windowCreated(HWnd hwnd, const Rect& screenRect, bool popup) override {
+        XSetWindowAttributes attrs{};
+        attrs.override_redirect = popup ? True : False;
+        attrs.background_pixmap = None;  // the back buffer paints everything; no flash of a fill
+        attrs.bit_gravity = NorthWestGravity;
+        attrs.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                           KeyReleaseMask | FocusChangeMask | EnterWindowMask | LeaveWindowMask;
+        const Rect r = sane(screenRect);
+        ::Window xw = XCreateWindow(display_, root_, r.left, r.top, unsigned(r.width()), unsigned(r.height()), 0,
+                                    depth_, InputOutput, visual_,
+                                    CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask, &attrs);
+
+        // Undecorated: the skin draws every frame.
+        const long motif[5] = {2 /* decorations field valid */, 0, 0 /* no decorations */, 0, 0};
+        XChangeProperty(display_, xw, motifHints_, motifHints_, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(motif), 5);
+        XSetWMProtocols(display_, xw, &wmDeleteWindow_, 1);
+        XSizeHints size{};
+        size.flags = USPosition | USSize;  // the window layer chose the place
+        size.x = r.left, size.y = r.top, size.width = r.width(), size.height = r.height();
+        XSetWMNormalHints(display_, xw, &size);
+        XWMHints hints{};
+        hints.flags = InputHint;
+        hints.input = popup ? False : True;
+        XSetWMHints(display_, xw, &hints);
+        XClassHint cls{const_cast<char*>("narvil"), const_cast<char*>("Narvil")};
+        XSetClassHint(display_, xw, &cls);
+
+        windows_[hwnd] = XWindow{xw, popup};
+        byXWindow_[xw] = hwnd;
+    }
+
+    void windowDestroyed(HWnd hwnd) override {
+        auto it = windows_.find(hwnd);
+        if (it == windows_.end()) return;
+        XDestroyWindow(display_, it->second.xwindow);
+        byXWindow_.erase(it->second.xwindow);
+        if (focusRequested_ == it->second.xwindow) focusRequested_ = None;
+        windows_.erase(it);
+        XFlush(display_);
+    }
+
+    void windowShown(HWnd hwnd, bool shown) override {
+        if (XWindow* w = find(hwnd)) {
+            if (shown) XMapWindow(display_, w->xwindow);
+            else XUnmapWindow(display_, w->xwindow);
+            w->mapped = shown;
+            XFlush(display_);
+        }
+    }
+
+    void windowMoved(HWnd hwnd, const Rect& screenRect) override {
+        if (XWindow* w = find(hwnd)) {
+            const Rect r = sane(screenRect);
+            XMoveResizeWindow(display_, w->xwindow, r.left, r.top, unsigned(r.width()), unsigned(r.height()));
+        }
+    }
+
+    void windowRestacked() override {
+        std::vector<::Window> order;  // top first
+        for (HWnd hwnd : topLevelWindows())
+            if (XWindow* w = find(hwnd)) order.push_back(w->xwindow);
+        if (order.size() > 1) XRestackWindows(display_, order.data(), int(order.size()));
+        if (!order.empty()) XRaiseWindow(display_, order.front());
+        XFlush(display_);
+    }
+
+    void windowShapeChanged(HWnd hwnd, const std::optional<Region>& windowCoords) override {
+        XWindow* w = find(hwnd);
+        if (!w || !shape_) return;
+        if (!windowCoords) {
+            XShapeCombineMask(display_, w->xwindow, ShapeBounding, 0, 0, None, ShapeSet);
+            return;
+        }
+        std::vector<XRectangle> rects;
+        for (const Rect& r : windowCoords->rects()) {
+            const Rect c = r.intersect(Rect{-32768, -32768, 32767, 32767});
+            if (c.empty()) continue;
+            rects.push_back(XRectangle{short(c.left), short(c.top), (unsigned short)(c.width()),
+                                       (unsigned short)(c.height())});
+        }
+        XShapeCombineRectangles(display_, w->xwindow, ShapeBounding, 0, 0, rects.data(), int(rects.size()), ShapeSet,
+                                YXBanded);
+    }
+
+    void windowTitleChanged(HWnd hwnd, const std::string& utf8) override {
+        XWindow* w = find(hwnd);
+        if (!w) return;
+        XChangeProperty(display_, w->xwindow, netWmName_, utf8String_, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
+        // The classic name for tools that read only WM_NAME (Latin-1 or compound text).
+        char* list[] = {const_cast<char*>(utf8.c_str())};
+        XTextProperty text{};
+        if (Xutf8TextListToTextProperty(display_, list, 1, XStdICCTextStyle, &text) >= Success) {
+            XSetWMName(display_, w->xwindow, &text);
+            XFree(text.value);
+        }
+        XFlush(display_);
+    }
+
+    void windowActivated(HWnd hwnd) override {
+        XWindow* w = find(hwnd);
+        if (!w || w->popup || !w->mapped || focusRequested_ == w->xwindow) return;
+        focusRequested_ = w->xwindow;
+        XSetInputFocus(display_, w->xwindow, RevertToParent, CurrentTime);
+        XFlush(display_);
+    }
+
+    void present(HWnd hwnd, const Surface& backBuffer, const Rect& windowRect) override {
+        if (XWindow* w = find(hwnd)) putPixels(w->xwindow, windowGc_, backBuffer, windowRect.intersect(backBuffer.bounds()));
+    }
+
+    bool waitInput(std::optional<std::uint64_t> deadlineMs) override {
+        XFlush(display_);
+        if (XPending(display_) == 0) {
+            const int fd = ConnectionNumber(display_);
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(fd, &readable);
+            timeval timeout{};
+            if (deadlineMs) {
+                const std::uint64_t now = nowMs();
+                const std::uint64_t left = *deadlineMs > now ? *deadlineMs - now : 0;
+                timeout.tv_sec = time_t(left / 1000);
+                timeout.tv_usec = suseconds_t(left % 1000) * 1000;
+            }
+            select(fd + 1, &readable, nullptr, nullptr, deadlineMs ? &timeout : nullptr);
+        }
+        pollInput();
+        return true;
+    }
+
+    void pollInput() override {
+        while (XPending(display_) > 0) {
+            XEvent e;
+            XNextEvent(display_, &e);
+            dispatch(e);
+        }
+    }
+
+    // Pixels of the screen: the root window's contents, windows included.
+    void readScreen(Surface& into, const Rect& rect) {
+        const Rect r = rect.intersect(into.bounds());
+        if (r.empty()) return;
+        XImage* image = XGetImage(display_, root_, r.left, r.top, unsigned(r.width()), unsigned(r.height()), AllPlanes,
+                                  ZPixmap);
+        if (!image) return;
+        for (int y = 0; y < r.height(); ++y) {
+            Pixel* row = into.row(r.top + y) + r.left;
+            for (int x = 0; x < r.width(); ++x) row[x] = pixelOf(XGetPixel(image, x, y), image) & 0x00FFFFFF;
+        }
+        XDestroyImage(image);
+    }
+
+    void drawOnScreen(const Surface& from, const Rect& rect) {
+        putPixels(root_, screenGc_, from, rect.intersect(from.bounds()));
+        XFlush(display_);
+    }
+
+private:
+    struct XWindow {
+        ::Window xwindow = None;
+        bool popup = false;
+        bool mapped = false;
+    };
+
+    XWindow* find(HWnd hwnd) {
+        auto it = windows_.find(hwnd);
+        return it == windows_.end() ? nullptr : &it->second;
+    }
+
+    HWnd windowOf(::Window xw) const {
+        auto it = byXWindow_.find(xw);
+        return it == byXWindow_.end() ? nullptr : it->second;
+    }
+
+    // X windows need a size of at least one pixel and coordinates that fit 16 bits.
+    static Rect sane(const Rect& r) {
+        const int x = std::clamp(r.left, -32768, 32767), y = std::clamp(r.top, -32768, 32767);
+        return Rect::fromSize(x, y, std::clamp(r.width(), 1, 32767), std::clamp(r.height(), 1, 32767));
+    }
+
+    // Converts an X pixel value of the visual to a surface pixel.
+    Pixel pixelOf(unsigned long value, const XImage* image) const {
+        if (directPixels_) return Pixel(value);
+        auto channel = [&](unsigned long mask) {
+            if (!mask) return 0;
+            int shift = 0;
+            while (!((mask >> shift) & 1)) ++shift;
+            const unsigned long max = mask >> shift;
+            return int(((value & mask) >> shift) * 255 / max);
+        };
+        return argb(0, channel(image->red_mask), channel(image->green_mask), channel(image->blue_mask));
+    }
+
+    unsigned long valueOf(Pixel p) const {
+        if (directPixels_) return p & 0x00FFFFFF;
+        auto channel = [&](int v, unsigned long mask) {
+            if (!mask) return 0UL;
+            int shift = 0;
+            while (!((mask >> shift) & 1)) ++shift;
+            const unsigned long max = mask >> shift;
+            return ((unsigned long)(v) * max / 255) << shift;
+        };
+        return channel((p >> 16) & 0xFF, visual_->red_mask) | channel((p >> 8) & 0xFF, visual_->green_mask) |
+               channel(p & 0xFF, visual_->blue_mask);
+    }
+
+    // Copies a block of a surface to a drawable at the same coordinates.
+    void putPixels(Drawable to, GC gc, const Surface& from, const Rect& r) {
+        if (r.empty()) return;
+        const unsigned w = unsigned(r.width()), h = unsigned(r.height());
+        if (XImage* image = shmImageFor(w, h)) {
+            fillImage(image, from, r);
+            lastXError = 0;
+            XShmPutImage(display_, to, gc, image, 0, 0, r.left, r.top, w, h, False);
+            XSync(display_, False);  // the server has read the segment before it is written again
+            return;
+        }
+        if (directPixels_) {
+            // The surface's own memory serves as the image; Xlib copies it into the request.
+            XImage* image = XCreateImage(display_, visual_, unsigned(depth_), ZPixmap, 0,
+                                         reinterpret_cast<char*>(const_cast<Pixel*>(from.data())),
+                                         unsigned(from.width()), unsigned(from.height()), 32, from.stride() * 4);
+            if (!image) return;
+            image->byte_order = nativeByteOrder();
+            XPutImage(display_, to, gc, image, r.left, r.top, r.left, r.top, w, h);
+            image->data = nullptr;  // not ours to free
+            XDestroyImage(image);
+            return;
+        }
+        XImage* image = XCreateImage(display_, visual_, unsigned(depth_), ZPixmap, 0, nullptr, w, h, 32, 0);
+        if (!image) return;
+        image->data = static_cast<char*>(std::malloc(std::size_t(image->bytes_per_line) * h));
+        if (image->data) {
+            fillImage(image, from, r);
+            XPutImage(display_, to, gc, image, 0, 0, r.left, r.top, w, h);
+        }
+        XDestroyImage(image);
+    }
+
+    void fillImage(XImage* image, const Surface& from, const Rect& r) {
+        for (int y = 0; y < r.height(); ++y) {
+            const Pixel* src = from.row(r.top + y) + r.left;
+            if (directPixels_ && image->bits_per_pixel == 32 && image->byte_order == nativeByteOrder()) {
+                std::memcpy(image->data + std::size_t(y) * std::size_t(image->bytes_per_line), src,
+                            std::size_t(r.width()) * 4);
+            } else {
+                for (int x = 0; x < r.width(); ++x) XPutPixel(image, x, y, valueOf(src[x]));
+            }
+        }
+    }
+
+    static int nativeByteOrder() {
+        const std::uint32_t probe = 1;
+        return *reinterpret_cast<const unsigned char*>(&probe) == 1 ? LSBFirst : MSBFirst;
+    }
+
+    // A shared-memory image at least w×h, grown when needed; nullptr when shared memory is not usable
+    // (a remote display, or the extension is missing).
+    XImage* shmImageFor(unsigned w, unsigned h) {
+        if (!shm_) return nullptr;
+        if (shmImage_ && unsigned(shmImage_->width) >= w && unsigned(shmImage_->height) >= h) return shmImage_;
+        const unsigned newW = std::max(w, shmImage_ ? unsigned(shmImage_->width) : 0u);
+        const unsigned newH = std::max(h, shmImage_ ? unsigned(shmImage_->height) : 0u);
+        releaseShmImage();
+        XImage* image = XShmCreateImage(display_, visual_, unsigned(depth_), ZPixmap, nullptr, &shmInfo_, newW, newH);
+        if (!image) return disableShm();
+        shmInfo_.shmid = shmget(IPC_PRIVATE, std::size_t(image->bytes_per_line) * newH, IPC_CREAT | 0600);
+        if (shmInfo_.shmid < 0) {
+            XDestroyImage(image);
+            return disableShm();
+        }
+        void* address = shmat(shmInfo_.shmid, nullptr, 0);
+        if (address == reinterpret_cast<void*>(-1)) {
+            shmctl(shmInfo_.shmid, IPC_RMID, nullptr);
+            XDestroyImage(image);
+            return disableShm();
+        }
+        shmInfo_.shmaddr = image->data = static_cast<char*>(address);
+        shmInfo_.readOnly = False;
+        lastXError = 0;
+        const bool attached = XShmAttach(display_, &shmInfo_);
+        XSync(display_, False);
+        shmctl(shmInfo_.shmid, IPC_RMID, nullptr);  // gone once both sides detach
+        if (!attached || lastXError) {
+            shmdt(shmInfo_.shmaddr);
+            image->data = nullptr;
+            XDestroyImage(image);
+            return disableShm();
+        }
+        shmImage_ = image;
+        return shmImage_;
+    }
+
+    XImage* disableShm() {
+        shm_ = false;
+        return nullptr;
+    }
+
+    void releaseShmImage() {
+        if (!shmImage_) return;
+        XShmDetach(display_, &shmInfo_);
+        XSync(display_, False);
+        shmdt(shmInfo_.shmaddr);
+        shmImage_->data = nullptr;
+        XDestroyImage(shmImage_);
+        shmImage_ = nullptr;
+    }
+
+    void dispatch(XEvent& e) {
+        switch (e.type) {
+            case Expose:
+                if (HWnd hwnd = windowOf(e.xexpose.window))
+                    input::exposed(hwnd, Rect::fromSize(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height));
+                break;
+            case MotionNotify: {
+                // Only the latest position of a run of moves matters.
+                XEvent next;
+                while (XCheckTypedWindowEvent(display_, e.xmotion.window, MotionNotify, &next)) e = next;
+                input::mouseMove({e.xmotion.x_root, e.xmotion.y_root});
+                break;
+            }
+            case EnterNotify:
+            case LeaveNotify:
+                if (e.xcrossing.mode == NotifyNormal) input::mouseMove({e.xcrossing.x_root, e.xcrossing.y_root});
+                break;
+            case ButtonPress:
+            case ButtonRelease: {
+                const bool down = e.type == ButtonPress;
+                const Point at{e.xbutton.x_root, e.xbutton.y_root};
+                switch (e.xbutton.button) {
+                    case Button1: input::mouseButton(input::Button::Left, down, at); break;
+                    case Button2: input::mouseButton(input::Button::Middle, down, at); break;
+                    case Button3: input::mouseButton(input::Button::Right, down, at); break;
+                    case Button4: if (down) input::mouseWheel(120, at); break;
+                    case Button5: if (down) input::mouseWheel(-120, at); break;
+                    default: break;
+                }
+                break;
+            }
+            case KeyPress:
+            case KeyRelease: {
+                const KeySym unshifted = XkbKeycodeToKeysym(display_, KeyCode(e.xkey.keycode), 0, 0);
+                KeySym typed = NoSymbol;
+                char text[8];
+                const int length = XLookupString(&e.xkey, text, sizeof text, &typed, nullptr);
+                KeyTranslation t = translateKeySym(unshifted, typed);
+                // Ctrl with a letter types its control code.
+                if (length == 1 && (static_cast<unsigned char>(text[0]) < 0x20 || text[0] == 0x7F)) t.ch = text[0];
+                if (t.vk) input::key(t.vk, e.type == KeyPress, e.type == KeyPress ? t.ch : 0);
+                break;
+            }
+            case FocusIn:
+                if (e.xfocus.detail == NotifyPointer || e.xfocus.detail == NotifyInferior ||
+                    e.xfocus.detail == NotifyVirtual || e.xfocus.detail == NotifyNonlinearVirtual)
+                    break;
+                if (e.xfocus.window == focusRequested_) break;  // the echo of our own request
+                focusRequested_ = e.xfocus.window;
+                if (HWnd hwnd = windowOf(e.xfocus.window)) input::activatedByDisplay(hwnd);
+                break;
+            case FocusOut:
+                if (e.xfocus.window == focusRequested_ && e.xfocus.detail != NotifyPointer &&
+                    e.xfocus.detail != NotifyInferior)
+                    focusRequested_ = None;
+                break;
+            case ClientMessage:
+                if (e.xclient.message_type == wmProtocols_ && Atom(e.xclient.data.l[0]) == wmDeleteWindow_)
+                    if (HWnd hwnd = windowOf(e.xclient.window)) input::closeRequested(hwnd);
+                break;
+            case MappingNotify:
+                XRefreshKeyboardMapping(&e.xmapping);
+                break;
+            default:
+                break;
+        }
+    }
+
+    Display* display_;
+    int screen_;
+    ::Window root_;
+    Visual* visual_ = nullptr;
+    int depth_ = 0;
+    bool directPixels_ = false;
+    bool shape_ = false;
+    bool shm_ = false;
+    XShmSegmentInfo shmInfo_{};
+    XImage* shmImage_ = nullptr;
+    Atom wmProtocols_, wmDeleteWindow_, motifHints_, netWmName_, utf8String_, netWorkArea_;
+    GC screenGc_, windowGc_;
+    std::int64_t startNs_ = 0;
+    ::Window focusRequested_ = None;  // the window that has, or was just asked to take, the focus
+    int (*previousHandler_)(Display*, XErrorEvent*) = nullptr;
+    std::unique_ptr<X11ScreenTarget> screenTarget_;
+    std::unordered_map<HWnd, XWindow> windows_;
+    std::unordered_map<::Window, HWnd> byXWindow_;
+};
+
+void X11ScreenTarget::prepareRead(const Rect& deviceRect) { owner_.readScreen(surface_, deviceRect); }
+void X11ScreenTarget::damaged(const Rect& deviceRect) { owner_.drawOnScreen(surface_, deviceRect); }
+
+}  // namespace
+
+std::unique_ptr<Backend> makeX11Backend(std::string& error) {
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name) {
+        error = "no X display: DISPLAY is not set (use --headless to run without one)";
+        return nullptr;
+    }
+    Display* display = XOpenDisplay(name);
+    if (!display) {
+        error = std::string("cannot open the X display \"") + name + "\"";
+        return nullptr;
+    }
+    return std::make_unique<X11Backend>(display);
+}
+
+}  // namespace plat
