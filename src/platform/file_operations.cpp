@@ -253,7 +253,7 @@ bool moveToTrash(const std::string& nativePath) {
     const std::optional<fs::path> trash = homeTrash();
     if (!trash) return false;
     const fs::path files = *trash / "files", info = *trash / "info";
-    fs::create_directories(*trash, ec);
+    fs::create_directories(trash->parent_path(), ec);
     for (const fs::path& folder : {*trash, files, info})
         if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
 
