@@ -150,13 +150,14 @@ TEST_F(Processes, DocumentsOpenInTheAssociatedViewer) {
     setenv("PATH", dir_.c_str(), 1);
     StartInfo doc = hidden(fromNativePath((dir_ / "Help.chm").string()));
     StartResult r = shellExecute(doc);
+    const bool ended = r.ok && waitProcess(r.process, 10000);
+    closeProcess(r.process);
     fs::remove(dir_ / "xdg-open");
     StartResult noViewer = shellExecute(doc);
     setenv("PATH", oldPath.c_str(), 1);
 
     ASSERT_TRUE(r.ok) << r.error;
-    ASSERT_TRUE(waitProcess(r.process, 10000));
-    closeProcess(r.process);
+    ASSERT_TRUE(ended);
     std::ifstream in(dir_ / "opened.txt");
     std::string opened;
     std::getline(in, opened);
