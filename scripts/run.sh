@@ -7,7 +7,7 @@ build=${NARVIL_BUILD:-$root/build}
 
 bash "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNARVIL_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target dist
+cmake --build "$build" -j"$(nproc)" --target narvil narvil_dist
 dist="$build/dist"
 cd "$dist"   # the program expects its own folder as the current folder
 
