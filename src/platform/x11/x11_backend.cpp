@@ -279,7 +279,8 @@ public:
         attrs.background_pixmap = None;  // the back buffer paints everything; no flash of a fill
         attrs.bit_gravity = NorthWestGravity;
         attrs.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                           KeyReleaseMask | FocusChangeMask | EnterWindowMask | LeaveWindowMask;
+                           KeyReleaseMask | FocusChangeMask | EnterWindowMask | LeaveWindowMask |
+                           StructureNotifyMask;
         const Rect r = sane(screenRect);
         ::Window xw = XCreateWindow(display_, root_, r.left, r.top, unsigned(r.width()), unsigned(r.height()), 0,
                                     depth_, InputOutput, visual_,
@@ -311,15 +312,19 @@ public:
         XDestroyWindow(display_, it->second.xwindow);
         byXWindow_.erase(it->second.xwindow);
         if (focusRequested_ == it->second.xwindow) focusRequested_ = None;
+        if (activeWindow_ == hwnd) activeWindow_ = nullptr;
         windows_.erase(it);
         XFlush(display_);
     }
 
     void windowShown(HWnd hwnd, bool shown) override {
         if (XWindow* w = find(hwnd)) {
-            if (shown) XMapWindow(display_, w->xwindow);
-            else XUnmapWindow(display_, w->xwindow);
-            w->mapped = shown;
+            if (shown) {
+                XMapWindow(display_, w->xwindow);
+            } else {
+                XUnmapWindow(display_, w->xwindow);
+                w->viewable = false;
+            }
             XFlush(display_);
         }
     }
@@ -373,12 +378,11 @@ public:
         XFlush(display_);
     }
 
+    // The keyboard focus follows the window layer's active window; a window not yet on the screen
+    // takes it once the server reports it mapped (only a viewable window can have the focus).
     void windowActivated(HWnd hwnd) override {
-        XWindow* w = find(hwnd);
-        if (!w || w->popup || !w->mapped || focusRequested_ == w->xwindow) return;
-        focusRequested_ = w->xwindow;
-        XSetInputFocus(display_, w->xwindow, RevertToParent, CurrentTime);
-        XFlush(display_);
+        activeWindow_ = hwnd;
+        if (XWindow* w = find(hwnd); w && w->viewable) focus(*w);
     }
 
     void present(HWnd hwnd, const Surface& backBuffer, const Rect& windowRect) override {
@@ -436,8 +440,15 @@ private:
     struct XWindow {
         ::Window xwindow = None;
         bool popup = false;
-        bool mapped = false;
+        bool viewable = false;  // the server reported it mapped
     };
+
+    void focus(const XWindow& w) {
+        if (w.popup || focusRequested_ == w.xwindow) return;
+        focusRequested_ = w.xwindow;
+        XSetInputFocus(display_, w.xwindow, RevertToParent, CurrentTime);
+        XFlush(display_);
+    }
 
     XWindow* find(HWnd hwnd) {
         auto it = windows_.find(hwnd);
@@ -639,6 +650,16 @@ private:
                     e.xfocus.detail != NotifyInferior)
                     focusRequested_ = None;
                 break;
+            case MapNotify:
+                if (HWnd hwnd = windowOf(e.xmap.window)) {
+                    XWindow& w = *find(hwnd);
+                    w.viewable = true;
+                    if (hwnd == activeWindow_) focus(w);
+                }
+                break;
+            case UnmapNotify:
+                if (HWnd hwnd = windowOf(e.xunmap.window)) find(hwnd)->viewable = false;
+                break;
             case ClientMessage:
                 if (e.xclient.message_type == wmProtocols_ && Atom(e.xclient.data.l[0]) == wmDeleteWindow_)
                     if (HWnd hwnd = windowOf(e.xclient.window)) input::closeRequested(hwnd);
@@ -665,6 +686,7 @@ private:
     GC screenGc_, windowGc_;
     std::int64_t startNs_ = 0;
     ::Window focusRequested_ = None;  // the window that has, or was just asked to take, the focus
+    HWnd activeWindow_ = nullptr;     // the window layer's active window
     int (*previousHandler_)(Display*, XErrorEvent*) = nullptr;
     std::unique_ptr<X11ScreenTarget> screenTarget_;
     std::unordered_map<HWnd, XWindow> windows_;
