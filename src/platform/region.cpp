@@ -128,8 +128,9 @@ std::vector<Rect> fromRows(int top, const std::vector<Spans>& rows) {
 std::vector<Rect> roundedRows(const Rect& bounds, int cornerWidth, int cornerHeight) {
     const Rect b = bounds.intersect({-kShapeLimit, -kShapeLimit, kShapeLimit, kShapeLimit});
     if (b.empty()) return {};
-    const double rx = std::clamp(cornerWidth, 0, bounds.width()) / 2.0;
-    const double ry = std::clamp(cornerHeight, 0, bounds.height()) / 2.0;
+    // Sizes in double: the bounds may span more than an int can hold.
+    const double rx = std::clamp(double(cornerWidth), 0.0, double(bounds.right) - bounds.left) / 2.0;
+    const double ry = std::clamp(double(cornerHeight), 0.0, double(bounds.bottom) - bounds.top) / 2.0;
     std::vector<Spans> rows;
     rows.reserve(std::size_t(b.height()));
     for (int y = b.top; y < b.bottom; ++y) {
@@ -139,13 +140,14 @@ std::vector<Rect> roundedRows(const Rect& bounds, int cornerWidth, int cornerHei
             dy = bounds.top + ry - yc;
         else if (yc > bounds.bottom - ry)
             dy = yc - (bounds.bottom - ry);
-        int inset = 0;
+        double inset = 0;
         if (dy > 0 && ry > 0) {
             const double t = std::min(1.0, dy / ry);
-            inset = int(std::lround(rx - rx * std::sqrt(1.0 - t * t)));
+            inset = std::round(rx - rx * std::sqrt(1.0 - t * t));
         }
         Spans row;
-        const int left = std::max(bounds.left + inset, b.left), right = std::min(bounds.right - inset, b.right);
+        const int left = int(std::max(double(bounds.left) + inset, double(b.left)));
+        const int right = int(std::min(double(bounds.right) - inset, double(b.right)));
         if (left < right) row.push_back({left, right});
         rows.push_back(std::move(row));
     }
@@ -247,7 +249,7 @@ Region Region::polygon(const std::vector<Point>& points, bool winding) {
             const bool down = p0.y < p1.y;
             const double ya = down ? p0.y : p1.y, yb = down ? p1.y : p0.y;
             if (yc < ya || yc >= yb) continue;
-            const double x = p0.x + (yc - p0.y) * double(p1.x - p0.x) / double(p1.y - p0.y);
+            const double x = p0.x + (yc - p0.y) * (double(p1.x) - p0.x) / (double(p1.y) - p0.y);
             crossings.push_back({x, down ? 1 : -1});
         }
         std::sort(crossings.begin(), crossings.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
