@@ -49,6 +49,13 @@ public:
     virtual bool waitInput(std::optional<std::uint64_t> deadlineMs) = 0;
     // Delivers input that is already waiting, without blocking.
     virtual void pollInput() = 0;
+    // Called when a look at the queue that must not block (peekMessage) found nothing; deadlineMs
+    // is the next timer's. A back end with a virtual clock lets a little time pass here (never past
+    // the deadline), so that loops which only peek (a blocking transition) see their timers come due.
+    virtual void idle(std::optional<std::uint64_t> deadlineMs) {
+        (void)deadlineMs;
+        pollInput();
+    }
 };
 
 // The back end in use; set once at start-up.

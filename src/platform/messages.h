@@ -131,6 +131,12 @@ constexpr int Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Insert = 0x2D, 
 constexpr int F1 = 0x70, F4 = 0x73, F10 = 0x79;
 }  // namespace vk
 
+// Answers to msg::MouseActivate (sent to an inactive top-level window that is clicked;
+// wParam: the window, lParam: low word hit-test code, high word mouse message).
+namespace ma {
+constexpr LResult Activate = 1, ActivateAndEat = 2, NoActivate = 3, NoActivateAndEat = 4;
+}  // namespace ma
+
 enum class ActivateKind : int { Inactive = 0, Active = 1, ClickActive = 2 };
 enum class SizeKind : int { Restored = 0, Minimized = 1, Maximized = 2 };
 

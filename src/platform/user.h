@@ -44,6 +44,8 @@ constexpr std::uint32_t Overlapped = 0x00000000, Popup = 0x80000000, Child = 0x4
                         TabStop = 0x00010000;
 constexpr std::uint32_t OverlappedWindow = Caption | SysMenu | ThickFrame | MinimizeBox | MaximizeBox;
 }  // namespace ws
+// A top-level ws::Popup window created with wsx::TopMost and wsx::ToolWindow (a menu level), or any
+// window with wsx::NoActivate, never takes activation; the display shows the former unmanaged.
 namespace wsx {
 constexpr std::uint32_t DlgModalFrame = 0x00000001, TopMost = 0x00000008, ToolWindow = 0x00000080,
                         WindowEdge = 0x00000100, ClientEdge = 0x00000200, AppWindow = 0x00040000,
@@ -129,14 +131,18 @@ bool getMessage(Message& out);       // false when the quit message is taken; wa
 enum class PeekFlags : unsigned { NoRemove = 0, Remove = 1 };
 bool peekMessage(Message& out, PeekFlags flags = PeekFlags::Remove, Msg filterMin = 0, Msg filterMax = 0);
 void waitMessage();                  // until something is in the queue (or a timer, paint or input is due)
-bool translateMessage(const Message& m);  // key downs post character messages
+// Key messages carry the character the key produced in bits 16..23 of lParam (the scan-code field);
+// translateMessage posts it as msg::Char or msg::SysChar.
+bool translateMessage(const Message& m);
 LResult dispatchMessage(const Message& m);
+// A quit stays requested once postQuitMessage ran (or the input ended), also after a loop took it.
 bool hasQuitMessage();
 int quitCode();
 
 // --- Timers ---
 // Window timers post msg::Timer to hwnd; thread timers (hwnd nullptr) return a fresh id and either call
-// proc or post a thread message. Setting an existing (hwnd, id) restarts it.
+// proc or post a thread message. Setting an existing (hwnd, id) restarts it. Intervals below 10 ms
+// count as 10 ms.
 using TimerProc = std::function<void(HWnd hwnd, std::uintptr_t id, std::uint32_t time)>;
 std::uintptr_t setTimer(HWnd hwnd, std::uintptr_t id, std::uint32_t ms, TimerProc proc = nullptr);
 bool killTimer(HWnd hwnd, std::uintptr_t id);
