@@ -424,9 +424,16 @@ public:
         XImage* image = XGetImage(display_, root_, r.left, r.top, unsigned(r.width()), unsigned(r.height()), AllPlanes,
                                   ZPixmap);
         if (!image) return;
+        const bool rawRows = directPixels_ && image->bits_per_pixel == 32 && image->byte_order == nativeByteOrder();
         for (int y = 0; y < r.height(); ++y) {
             Pixel* row = into.row(r.top + y) + r.left;
-            for (int x = 0; x < r.width(); ++x) row[x] = pixelOf(XGetPixel(image, x, y), image) & 0x00FFFFFF;
+            if (rawRows) {
+                std::memcpy(row, image->data + std::size_t(y) * std::size_t(image->bytes_per_line),
+                            std::size_t(r.width()) * 4);
+                for (int x = 0; x < r.width(); ++x) row[x] &= 0x00FFFFFF;
+            } else {
+                for (int x = 0; x < r.width(); ++x) row[x] = pixelOf(XGetPixel(image, x, y), image) & 0x00FFFFFF;
+            }
         }
         XDestroyImage(image);
     }
