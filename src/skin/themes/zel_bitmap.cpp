@@ -6,6 +6,8 @@
 #include <new>
 #include <unordered_map>
 
+#include "runtime/Graphics.h"
+
 using zel::Pixel;
 
 namespace {
@@ -39,6 +41,14 @@ TZelBitmap::TZelBitmap() = default;
 
 TZelBitmap::~TZelBitmap() { Release(); }
 
+TCanvas& TZelBitmap::Canvas() {
+    if (!canvas_) {
+        canvas_ = std::make_unique<TCanvas>();
+        canvas_->SetHandle(dc_.get());
+    }
+    return *canvas_;
+}
+
 const char* TZelBitmap::ClassName() const { return "TZelBitmap"; }
 
 TZelBitmap* TZelBitmap::FromDC(const plat::Dc* dc) {
@@ -48,6 +58,7 @@ TZelBitmap* TZelBitmap::FromDC(const plat::Dc* dc) {
 }
 
 void TZelBitmap::Release() {
+    if (canvas_) canvas_->SetHandle(nullptr);
     if (dc_) registry().erase(dc_.get());
     dc_.reset();
     bitmap_.reset();
@@ -79,6 +90,7 @@ void TZelBitmap::SetSize(int width, int height) {
     bitmap_ = std::move(bitmap);
     dc_ = std::move(dc);
     registry()[dc_.get()] = this;
+    if (canvas_) canvas_->SetHandle(dc_.get());
     width_ = int(w);
     height_ = int(h);
 }

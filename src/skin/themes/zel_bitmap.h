@@ -15,6 +15,8 @@
 #include "runtime/Streams.h"
 #include "skin/themes/zel_pixel_rows.h"
 
+class TCanvas;
+
 class TZelBitmap : public TPersistent {
 public:
     TZelBitmap();
@@ -33,6 +35,8 @@ public:
     const zel::Pixel* Bits() const { return bits_; }
     // The memory device context with the pixels selected; nullptr while empty.
     plat::Dc* DC() const { return dc_.get(); }
+    // A canvas bound to the memory DC, created on first use.
+    TCanvas& Canvas();
     // The bitmap whose memory DC this is, or nullptr.
     static TZelBitmap* FromDC(const plat::Dc* dc);
 
@@ -98,6 +102,7 @@ private:
     int height_ = 0;
     std::unique_ptr<plat::Bitmap> bitmap_;
     std::unique_ptr<plat::Dc> dc_;
+    std::unique_ptr<TCanvas> canvas_;
 };
 
 // A named rectangle inside a bitmap that it does not own.

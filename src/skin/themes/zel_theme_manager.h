@@ -1,0 +1,95 @@
+// The theme manager: the one place that holds the current theme of the process. It knows the
+// registered theme classes, makes themes from files and streams, keeps the skinned controls and
+// other clients, and tells them by the theme change message when the theme changes.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+#include "runtime/Controls.h"
+#include "runtime/Streams.h"
+#include "skin/themes/zel_theme.h"
+
+// The theme change message; its code travels in wParam.
+constexpr plat::Msg kZelThemeChangeMessage = 0x800;
+namespace zelchange {
+constexpr int Replaced = 0;      // a theme replaced an existing current theme
+constexpr int Begin = 1;         // a change of current theme begins
+constexpr int End = 2;           // a change of current theme ended
+constexpr int Installed = 3;     // a theme became current where there was none (also to new clients)
+constexpr int Removed = 4;       // the current theme was removed
+constexpr int ColorsChanged = 5; // colours or metrics changed (lParam 1: hue or brightness, 0: platform)
+}  // namespace zelchange
+
+// A client that is not a control receives the message through this.
+class TZelThemeClient {
+public:
+    virtual ~TZelThemeClient() = default;
+    virtual void Dispatch(TMessage& message) = 0;
+};
+
+// What a painter of a parent's background is told.
+struct TZelParentPaintInfo {
+    plat::Rect Bounds;
+    plat::Rect ControlBounds;
+    TControl* Control = nullptr;
+    TWinControl* Parent = nullptr;
+};
+using TZelParentPainter = std::function<void(TCanvas& canvas, const TZelParentPaintInfo& info)>;
+
+class TZelThemeManager {
+public:
+    TZelThemeManager();
+    ~TZelThemeManager();
+    TZelThemeManager(const TZelThemeManager&) = delete;
+    TZelThemeManager& operator=(const TZelThemeManager&) = delete;
+
+    void RegisterThemeClass(const TZelThemeClass& themeClass);
+    const std::vector<const TZelThemeClass*>& ThemeClasses() const { return classes_; }
+
+    // Returns the client's position + 1 when it is already registered (and adds nothing); a new
+    // client is sent code 3 at once while a theme is current.
+    int RegisterClient(TObject* client);
+    void UnregisterClient(TObject* client);
+    const std::vector<TObject*>& Clients() const { return clients_; }
+
+    TZelTheme* CurrentTheme() const { return current_.get(); }
+    void SetCurrentTheme(std::unique_ptr<TZelTheme> theme);
+    void ClearCurrentTheme();
+
+    // A theme made by the first registered class that takes the file or stream; null otherwise.
+    std::unique_ptr<TZelTheme> LoadThemeFromFile(const AnsiString& fileName);
+    std::unique_ptr<TZelTheme> LoadThemeFromStream(TStream& stream);
+    // The theme writes itself when its class can save.
+    void StoreTheme(TZelTheme& theme, TMemoryStream& stream);
+
+    void BroadcastThemeChange(int code, plat::LParam param);
+    void SetThemeHue(int delta);
+    void SetThemeBrightness(int delta);
+    void SetThemeHueBrightness(int hue, int brightness);
+
+    // Paints what lies behind a transparent control, in the control's client coordinates.
+    void DrawParentBackground(TControl& control, plat::Dc& dc);
+    // A painter for parents of that registered class (and the classes derived from it).
+    void RegisterParentPainter(const std::string& className, TZelParentPainter painter);
+
+    // Creates the hidden window that turns the platform's colour, display and visual-style changes
+    // into code 5 (done on first need once the platform runs; idempotent).
+    void ListenToPlatform();
+
+private:
+    void Deliver(TObject* client, int code, plat::LParam param);
+
+    std::vector<const TZelThemeClass*> classes_;
+    std::vector<TObject*> clients_;
+    std::unique_ptr<TZelTheme> current_;
+    std::vector<std::pair<std::string, TZelParentPainter>> painters_;
+    std::vector<TControl*> paintingCopies_;
+    plat::HWnd listener_ = nullptr;
+    std::unique_ptr<plat::WindowProc> listenerProc_;
+};
+
+// The process's theme manager, made on first use.
+TZelThemeManager& ThemeManager();
