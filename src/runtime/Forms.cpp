@@ -1,0 +1,553 @@
+#include "runtime/Forms.h"
+#include <algorithm>
+#include "runtime/ClassRegistry.h"
+#include "runtime/FormReader.h"
+
+TApplication* Application = new TApplication(nullptr);
+
+AnsiString ExceptionDisplayText(const AnsiString& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.')) {
+        return message + ".";
+    }
+    return message;
+}
+
+void HandleMessageException() {
+    try {
+        try {
+            throw;
+        } catch (const Exception& e) {
+            Application->HandleException(e);
+        } catch (const std::exception& e) {
+            Application->HandleException(Exception(e.what()));
+        }
+    } catch (...) {
+        // The error display itself failed; there is nobody left to tell.
+    }
+}
+
+// --- TCustomForm ---
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+    TControl::SetVisible(false);
+    SetColor(clBtnFace);
+    SetParentFont(false);
+}
+
+TCustomForm::~TCustomForm() {
+    if (OnDestroy) {
+        try {
+            OnDestroy(this);
+        } catch (...) {
+            HandleMessageException();
+        }
+    }
+    Destroying();
+    DestroyComponents();
+    DestroyHandle();
+}
+
+const char* TCustomForm::ClassName() const { return "TCustomForm"; }
+
+void TCustomForm::InitializeForm(std::string_view unit) { InitializeFormFrom(FormSource(unit)); }
+
+void TCustomForm::InitializeFormFrom(std::string_view description) {
+    ReadRootComponent(*this, description);
+    DoCreate();
+}
+
+void TCustomForm::DoCreate() {
+    if (!OnCreate) return;
+    try {
+        OnCreate(this);
+    } catch (...) {
+        HandleMessageException();
+    }
+}
+
+void TCustomForm::Loaded() {
+    TWinControl::Loaded();
+    if (showPending_) {
+        showPending_ = false;
+        SetVisible(true);
+    }
+}
+
+void TCustomForm::SetBorderStyle(TBorderStyle style) {
+    if (style == borderStyle_) return;
+    borderStyle_ = style;
+    RecreateWnd();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons icons) {
+    if (icons == borderIcons_) return;
+    borderIcons_ = icons;
+    RecreateWnd();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle style) {
+    if (style == formStyle_) return;
+    formStyle_ = style;
+    if (HandleAllocated()) {
+        plat::setWindowPos(WindowHandle(), style == TFormStyle::fsStayOnTop ? plat::kTopMost : plat::kNoTopMost, 0, 0,
+                           0, 0, plat::swp::NoMove | plat::swp::NoSize | plat::swp::NoActivate);
+    }
+}
+
+void TCustomForm::SetWindowState(TWindowState state) {
+    if (state == windowState_) return;
+    windowState_ = state;
+    if (!IsLoading() && Visible()) ApplyWindowState();
+}
+
+void TCustomForm::ApplyWindowState() {
+    plat::ShowCmd cmd = windowState_ == TWindowState::wsMinimized   ? plat::ShowCmd::ShowMinimized
+                        : windowState_ == TWindowState::wsMaximized ? plat::ShowCmd::ShowMaximized
+                                                                    : plat::ShowCmd::ShowNormal;
+    plat::showWindow(Handle(), cmd);
+}
+
+bool TCustomForm::Active() const { return HandleAllocated() && plat::activeWindow() == WindowHandle(); }
+
+void TCustomForm::CreateParams(plat::CreateParams& params) {
+    using namespace plat;
+    params.text = Text();
+    std::uint32_t style = 0, exStyle = 0;
+    bool icons = true;
+    switch (borderStyle_) {
+        case TBorderStyle::bsNone:
+            style = ws::Popup;
+            icons = false;
+            break;
+        case TBorderStyle::bsSingle:
+            style = ws::Caption;
+            break;
+        case TBorderStyle::bsSizeable:
+            style = ws::Caption | ws::ThickFrame;
+            break;
+        case TBorderStyle::bsDialog:
+            style = ws::Caption | ws::DlgFrame;
+            exStyle = wsx::DlgModalFrame | wsx::WindowEdge;
+            break;
+        case TBorderStyle::bsToolWindow:
+            style = ws::Caption;
+            exStyle = wsx::ToolWindow;
+            break;
+        case TBorderStyle::bsSizeToolWin:
+            style = ws::Caption | ws::ThickFrame;
+            exStyle = wsx::ToolWindow;
+            break;
+    }
+    if (icons && borderIcons_.Contains(TBorderIcon::biSystemMenu)) {
+        style |= ws::SysMenu;
+        bool boxes = borderStyle_ == TBorderStyle::bsSingle || borderStyle_ == TBorderStyle::bsSizeable;
+        if (boxes && borderIcons_.Contains(TBorderIcon::biMinimize)) style |= ws::MinimizeBox;
+        if (boxes && borderIcons_.Contains(TBorderIcon::biMaximize)) style |= ws::MaximizeBox;
+    }
+    style |= ws::ClipChildren;
+    if (!Enabled()) style |= ws::Disabled;
+    if (formStyle_ == TFormStyle::fsStayOnTop) exStyle |= wsx::TopMost;
+    params.style = style;
+    params.exStyle = exStyle;
+    params.x = Left();
+    params.y = Top();
+    params.width = Width();
+    params.height = Height();
+    params.parent = nullptr;
+    TCustomForm* mainForm = Application->MainForm();
+    params.owner = mainForm && mainForm != this && mainForm->HandleAllocated() ? mainForm->WindowHandle() : nullptr;
+    params.proc = ControlWindowProc();
+    params.userData = this;
+}
+
+void TCustomForm::CreateWnd() {
+    TWinControl::CreateWnd();
+    if (hasClientSize_) ApplyClientSize();
+}
+
+void TCustomForm::SetClientSize(int width, int height) {
+    hasClientSize_ = true;
+    clientWidth_ = width;
+    clientHeight_ = height;
+    if (HandleAllocated()) {
+        ApplyClientSize();
+    } else {
+        TControl::SetBounds(Left(), Top(), width, height);
+    }
+}
+
+// The window's size is the wanted client size plus the frame that its procedure answers.
+void TCustomForm::ApplyClientSize() {
+    plat::Rect window = plat::windowRect(WindowHandle());
+    plat::Rect client = plat::clientRect(WindowHandle());
+    SetBounds(Left(), Top(), clientWidth_ + window.width() - client.width(),
+              clientHeight_ + window.height() - client.height());
+}
+
+plat::Rect TCustomForm::ClientRect() const {
+    if (!HandleAllocated() && hasClientSize_) return {0, 0, clientWidth_, clientHeight_};
+    return TWinControl::ClientRect();
+}
+
+void TCustomForm::CenterOnScreen() {
+    plat::Size screen = plat::screenSize();
+    SetBounds((screen.cx - Width()) / 2, (screen.cy - Height()) / 2, Width(), Height());
+}
+
+void TCustomForm::SetVisible(bool visible) {
+    if (IsLoading()) {
+        showPending_ = visible;
+        return;
+    }
+    if (visible == Visible()) return;
+    if (visible) {
+        HandleNeeded();
+        try {
+            DoShow();
+        } catch (...) {
+            HandleMessageException();
+        }
+        if (position_ == TPosition::poScreenCenter || position_ == TPosition::poDesktopCenter) CenterOnScreen();
+        TControl::SetVisible(true);
+        ApplyWindowState();
+    } else {
+        try {
+            DoHide();
+        } catch (...) {
+            HandleMessageException();
+        }
+        TControl::SetVisible(false);
+        if (HandleAllocated()) plat::showWindow(WindowHandle(), plat::ShowCmd::Hide);
+    }
+}
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    plat::setWindowPos(Handle(), plat::kTop, 0, 0, 0, 0, plat::swp::NoMove | plat::swp::NoSize);
+}
+
+void TCustomForm::DoShow() {
+    if (OnShow) OnShow(this);
+}
+
+void TCustomForm::DoHide() {
+    if (OnHide) OnHide(this);
+}
+
+void TCustomForm::DoClose(TCloseAction& action) {
+    if (OnClose) OnClose(this, action);
+}
+
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::Close() {
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction action = TCloseAction::caHide;
+    DoClose(action);
+    if (action == TCloseAction::caNone) return;
+    if (Application->MainForm() == this) {
+        Application->Terminate();
+    } else if (action == TCloseAction::caHide) {
+        Hide();
+    } else if (action == TCloseAction::caMinimize) {
+        SetWindowState(TWindowState::wsMinimized);
+    } else {
+        Release();
+    }
+}
+
+void TCustomForm::CloseModal() {
+    try {
+        TCloseAction action = TCloseAction::caNone;
+        if (CloseQuery()) {
+            action = TCloseAction::caHide;
+            DoClose(action);
+        }
+        if (action == TCloseAction::caNone) {
+            modalResult_ = mrNone;
+        } else if (action == TCloseAction::caFree) {
+            Release();
+        }
+    } catch (...) {
+        modalResult_ = mrNone;
+        HandleMessageException();
+    }
+}
+
+void TCustomForm::Release() { plat::postMessage(nullptr, cm::Release, 0, plat::LParam(this)); }
+
+int TCustomForm::ShowModal() {
+    if (Visible() || !Enabled() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
+    if (plat::capture()) plat::releaseCapture();
+    modal_ = true;
+    plat::HWnd previousActive = plat::activeWindow();
+    std::vector<plat::HWnd> disabled;
+    plat::HWnd own = Handle();
+    for (plat::HWnd h : plat::topLevelWindows()) {
+        if (h != own && plat::isVisible(h) && plat::isEnabled(h)) {
+            plat::enableWindow(h, false);
+            disabled.push_back(h);
+        }
+    }
+    auto restore = [&] {
+        for (plat::HWnd h : disabled) {
+            if (plat::isWindow(h)) plat::enableWindow(h, true);
+        }
+        if (previousActive && plat::isWindow(previousActive)) plat::setActiveWindow(previousActive);
+        modal_ = false;
+    };
+    try {
+        try {
+            Show();
+            modalResult_ = mrNone;
+            do {
+                Application->HandleMessage();
+                if (Application->Terminated()) {
+                    modalResult_ = mrCancel;
+                } else if (modalResult_ != mrNone) {
+                    CloseModal();
+                }
+            } while (modalResult_ == mrNone);
+        } catch (...) {
+            Hide();
+            throw;
+        }
+        Hide();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return modalResult_;
+}
+
+bool TCustomForm::IsShortCut(TMessage& message) { return shortCutHandler_ && shortCutHandler_(message); }
+
+TShortCutHandler TCustomForm::SetShortCutHandler(TShortCutHandler handler) {
+    std::swap(handler, shortCutHandler_);
+    return handler;
+}
+
+void TCustomForm::PaintWindow(plat::Dc& dc) {
+    if (!OnPaint) return;
+    canvas_.Font().Assign(Font());
+    canvas_.Brush().SetColor(Color());
+    canvas_.SetHandle(&dc);
+    struct Detach {
+        TCanvas& c;
+        ~Detach() { c.SetHandle(nullptr); }
+    } detach{canvas_};
+    OnPaint(this);
+}
+
+void TCustomForm::WndProc(TMessage& message) {
+    using namespace plat;
+    switch (message.Msg) {
+        case msg::Close:
+            Close();
+            message.Result = 0;
+            return;
+        case msg::SysCommand: {
+            WParam command = message.WParam & 0xFFF0;
+            if (command == syscmd::Minimize && Application->MainForm() == this) {
+                Application->Minimize();
+                return;
+            }
+            if (command == syscmd::Restore && Application->Minimized()) {
+                Application->Restore();
+                return;
+            }
+            break;
+        }
+        case msg::Activate: {
+            bool active = loWord(LParam(message.WParam)) != int(ActivateKind::Inactive);
+            if (active && OnActivate) OnActivate(this);
+            if (!active && OnDeactivate) OnDeactivate(this);
+            break;
+        }
+        default:
+            break;
+    }
+    TWinControl::WndProc(message);
+}
+
+// --- TForm ---
+
+TForm::TForm(TComponent* owner) : TCustomForm(owner) {}
+
+const char* TForm::ClassName() const { return "TForm"; }
+
+// --- TApplication ---
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
+
+const char* TApplication::ClassName() const { return "TApplication"; }
+
+void TApplication::FormCreated(TCustomForm* form) {
+    if (!mainForm_) {
+        form->HandleNeeded();
+        mainForm_ = form;
+        FreeNotification(form);
+    }
+    ResolvePendingReferences();
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation == TOperation::Remove && component == mainForm_) mainForm_ = nullptr;
+}
+
+std::vector<TCustomForm*> TApplication::Forms() const {
+    std::vector<TCustomForm*> forms;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (auto* f = dynamic_cast<TCustomForm*>(Components(i))) forms.push_back(f);
+    }
+    return forms;
+}
+
+void TApplication::Run() {
+    if (!mainForm_) return;
+    if (showMainForm_) {
+        if (mainForm_->WindowState() == TWindowState::wsMinimized) {
+            Minimize();
+        } else {
+            mainForm_->SetVisible(true);
+        }
+    }
+    while (!terminated_) {
+        try {
+            HandleMessage();
+        } catch (...) {
+            HandleMessageException();
+        }
+    }
+}
+
+void TApplication::Terminate() { plat::postQuitMessage(0); }
+
+void TApplication::ProcessMessages() {
+    while (ProcessMessage()) {
+    }
+}
+
+void TApplication::HandleMessage() {
+    if (!ProcessMessage()) plat::waitMessage();
+}
+
+bool TApplication::ProcessMessage() {
+    plat::Message m;
+    if (!plat::peekMessage(m, plat::PeekFlags::Remove)) return false;
+    if (m.message == plat::msg::Quit) {
+        terminated_ = true;
+        return true;
+    }
+    if (!m.hwnd && m.message == cm::Release) {
+        for (TCustomForm* f : Forms()) {
+            if (plat::LParam(f) == m.lParam) delete f;
+        }
+        return true;
+    }
+    if (m.message == plat::msg::KeyDown || m.message == plat::msg::SysKeyDown) {
+        auto* form = m.hwnd ? dynamic_cast<TCustomForm*>(FindControl(plat::topLevelOf(m.hwnd))) : nullptr;
+        TMessage key{m.message, m.wParam, m.lParam, 0};
+        if (form && form->IsShortCut(key)) return true;
+    }
+    plat::translateMessage(m);
+    plat::dispatchMessage(m);
+    return true;
+}
+
+void TApplication::HandleException(const Exception& e) {
+    if (OnException) {
+        OnException(this, e);
+    } else {
+        ShowException(e);
+    }
+}
+
+void TApplication::ShowException(const Exception& e) {
+    plat::messageBox(nullptr, ExceptionDisplayText(e.Message), title_, plat::MbIcon::Error);
+}
+
+void TApplication::Minimize() {
+    if (minimized_) return;
+    minimized_ = true;
+    minimizedWindows_.clear();
+    for (TCustomForm* f : Forms()) {
+        if (f->HandleAllocated() && plat::isVisible(f->WindowHandle()) && !plat::isIconic(f->WindowHandle())) {
+            plat::showWindow(f->WindowHandle(), plat::ShowCmd::ShowMinNoActive);
+            minimizedWindows_.push_back(f->WindowHandle());
+        }
+    }
+    if (OnMinimize) OnMinimize(this);
+}
+
+void TApplication::Restore() {
+    if (!minimized_) return;
+    minimized_ = false;
+    for (plat::HWnd h : minimizedWindows_) {
+        if (plat::isWindow(h)) plat::showWindow(h, plat::ShowCmd::Restore);
+    }
+    minimizedWindows_.clear();
+    if (OnRestore) OnRestore(this);
+}
+
+static const bool registered =
+    RegisterEnum<TBorderStyle>({{"bsNone", TBorderStyle::bsNone},
+                                {"bsSingle", TBorderStyle::bsSingle},
+                                {"bsSizeable", TBorderStyle::bsSizeable},
+                                {"bsDialog", TBorderStyle::bsDialog},
+                                {"bsToolWindow", TBorderStyle::bsToolWindow},
+                                {"bsSizeToolWin", TBorderStyle::bsSizeToolWin}}) &&
+    RegisterEnum<TBorderIcon>({{"biSystemMenu", TBorderIcon::biSystemMenu},
+                               {"biMinimize", TBorderIcon::biMinimize},
+                               {"biMaximize", TBorderIcon::biMaximize},
+                               {"biHelp", TBorderIcon::biHelp}}) &&
+    RegisterEnum<TPosition>({{"poDesigned", TPosition::poDesigned},
+                             {"poDefault", TPosition::poDefault},
+                             {"poDefaultPosOnly", TPosition::poDefaultPosOnly},
+                             {"poDefaultSizeOnly", TPosition::poDefaultSizeOnly},
+                             {"poScreenCenter", TPosition::poScreenCenter},
+                             {"poDesktopCenter", TPosition::poDesktopCenter},
+                             {"poMainFormCenter", TPosition::poMainFormCenter},
+                             {"poOwnerFormCenter", TPosition::poOwnerFormCenter}}) &&
+    RegisterEnum<TFormStyle>({{"fsNormal", TFormStyle::fsNormal},
+                              {"fsMDIChild", TFormStyle::fsMDIChild},
+                              {"fsMDIForm", TFormStyle::fsMDIForm},
+                              {"fsStayOnTop", TFormStyle::fsStayOnTop}}) &&
+    RegisterEnum<TWindowState>({{"wsNormal", TWindowState::wsNormal},
+                                {"wsMinimized", TWindowState::wsMinimized},
+                                {"wsMaximized", TWindowState::wsMaximized}}) &&
+    RegisterClass<TCustomForm>("TCustomForm", "TWinControl")
+        .Property("BorderStyle", &TCustomForm::SetBorderStyle)
+        .Property("BorderIcons", &TCustomForm::SetBorderIcons)
+        .Property("Position", &TCustomForm::SetPosition)
+        .Property("FormStyle", &TCustomForm::SetFormStyle)
+        .Property("WindowState", &TCustomForm::SetWindowState)
+        .Property("AutoScroll", &TCustomForm::SetAutoScroll)
+        .Property("KeyPreview", &TCustomForm::SetKeyPreview)
+        .Property("ClientWidth", &TControl::SetClientWidth)
+        .Property("ClientHeight", &TControl::SetClientHeight)
+        .Property("OnCreate", &TCustomForm::SetOnCreate)
+        .Property("OnDestroy", &TCustomForm::SetOnDestroy)
+        .Property("OnShow", &TCustomForm::SetOnShow)
+        .Property("OnHide", &TCustomForm::SetOnHide)
+        .Property("OnClose", &TCustomForm::SetOnClose)
+        .Property("OnCloseQuery", &TCustomForm::SetOnCloseQuery)
+        .Property("OnActivate", &TCustomForm::SetOnActivate)
+        .Property("OnDeactivate", &TCustomForm::SetOnDeactivate)
+        .Property("OnPaint", &TCustomForm::SetOnPaint)
+        // Stored by the designer, without meaning here.
+        .Custom("OldCreateOrder", [](TCustomForm&, const TValue&, TLoadContext&) {})
+        .Custom("PixelsPerInch", [](TCustomForm&, const TValue&, TLoadContext&) {})
+        .Custom("TextHeight", [](TCustomForm&, const TValue&, TLoadContext&) {})
+        .Done() &&
+    RegisterClass<TForm>("TForm", "TCustomForm").Done();

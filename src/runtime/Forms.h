@@ -1,0 +1,217 @@
+// Forms (top-level windows read from their stored descriptions) and the application object with
+// its event loop and default error display.
+#pragma once
+#include <functional>
+#include <string_view>
+#include <vector>
+#include "runtime/Controls.h"
+
+enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+enum class TPosition {
+    poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+    poMainFormCenter, poOwnerFormCenter
+};
+enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
+                       mrNo = 7, mrAll = 8;
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+// Offered every key-down message of the form before it is dispatched; true takes it.
+using TShortCutHandler = std::function<bool(TMessage& message)>;
+
+// Messages of the library.
+namespace cm {
+constexpr plat::Msg Release = Base + 33;  // thread message: free the form in lParam
+}  // namespace cm
+
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* owner);
+    ~TCustomForm() override;
+    const char* ClassName() const override;
+
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState state);
+    bool AutoScroll() const { return autoScroll_; }
+    void SetAutoScroll(bool v) { autoScroll_ = v; }
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool v) { keyPreview_ = v; }
+
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result) { modalResult_ = result; }
+    bool Modal() const { return modal_; }
+    bool Active() const;
+
+    // Show makes the window visible (centred first with poScreenCenter) and brings it to the front;
+    // Hide makes it invisible.
+    void Show();
+    void Hide() { SetVisible(false); }
+    // Shows the window, disables the other windows and runs a nested loop until ModalResult is
+    // set; then re-enables them, hides the window and returns the result.
+    int ShowModal();
+    // The main form ends the application; a modal form ends its loop with mrCancel; any other
+    // form runs OnCloseQuery and OnClose (default action: hide) and then does what the action says.
+    void Close();
+    virtual bool CloseQuery();
+    // Frees the form once the current message has been handled.
+    void Release();
+
+    void SetVisible(bool visible) override;
+    void SetClientSize(int width, int height) override;
+    plat::Rect ClientRect() const override;
+
+    // Key shortcuts: the installed handler decides; SetShortCutHandler returns the previous one
+    // so that a replacement can fall back to it.
+    bool IsShortCut(TMessage& message);
+    TShortCutHandler SetShortCutHandler(TShortCutHandler handler);
+
+    // Valid during OnPaint.
+    TCanvas& Canvas() { return canvas_; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnPaint;
+    void SetOnCreate(TNotifyEvent e) { OnCreate = std::move(e); }
+    void SetOnDestroy(TNotifyEvent e) { OnDestroy = std::move(e); }
+    void SetOnShow(TNotifyEvent e) { OnShow = std::move(e); }
+    void SetOnHide(TNotifyEvent e) { OnHide = std::move(e); }
+    void SetOnClose(TCloseEvent e) { OnClose = std::move(e); }
+    void SetOnCloseQuery(TCloseQueryEvent e) { OnCloseQuery = std::move(e); }
+    void SetOnActivate(TNotifyEvent e) { OnActivate = std::move(e); }
+    void SetOnDeactivate(TNotifyEvent e) { OnDeactivate = std::move(e); }
+    void SetOnPaint(TNotifyEvent e) { OnPaint = std::move(e); }
+
+    void WndProc(TMessage& message) override;
+    void Loaded() override;
+
+protected:
+    // Reads the stored description of the unit into the form, then runs OnCreate. A window class
+    // calls it at the end of its constructor: TForm2(owner) : TForm(owner) { InitializeForm("Unit2"); }
+    void InitializeForm(std::string_view unit);
+    // Reads a description given as text (what InitializeForm does with the unit's text).
+    void InitializeFormFrom(std::string_view description);
+
+    void CreateParams(plat::CreateParams& params) override;
+    void CreateWnd() override;
+    void PaintWindow(plat::Dc& dc) override;
+    virtual void DoCreate();
+    virtual void DoShow();
+    virtual void DoHide();
+    virtual void DoClose(TCloseAction& action);
+
+private:
+    void CloseModal();
+    void ApplyClientSize();
+    void CenterOnScreen();
+    void ApplyWindowState();
+
+    TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
+    TBorderIcons borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
+    TPosition position_ = TPosition::poDesigned;
+    TFormStyle formStyle_ = TFormStyle::fsNormal;
+    TWindowState windowState_ = TWindowState::wsNormal;
+    bool autoScroll_ = true;
+    bool keyPreview_ = false;
+    TModalResult modalResult_ = mrNone;
+    bool modal_ = false;
+    bool showPending_ = false;  // Visible was set while loading
+    bool hasClientSize_ = false;
+    int clientWidth_ = 0, clientHeight_ = 0;
+    TShortCutHandler shortCutHandler_;
+    TCanvas canvas_;
+};
+
+class TForm : public TCustomForm {
+public:
+    explicit TForm(TComponent* owner);
+    const char* ClassName() const override;
+};
+
+class TApplication : public TComponent {
+public:
+    explicit TApplication(TComponent* owner);
+    const char* ClassName() const override;
+
+    const AnsiString& Title() const { return title_; }
+    void SetTitle(const AnsiString& title) { title_ = title; }
+    // The first form created through CreateForm.
+    TCustomForm* MainForm() const { return mainForm_; }
+    bool ShowMainForm() const { return showMainForm_; }
+    void SetShowMainForm(bool show) { showMainForm_ = show; }
+
+    // Creates a form owned by the application and stores it in reference. The first form becomes
+    // the main form and gets its window at once. References of earlier windows to components of
+    // this one are resolved afterwards.
+    template <class T>
+    void CreateForm(T*& reference) {
+        reference = nullptr;
+        T* form = new T(this);
+        reference = form;
+        FormCreated(form);
+    }
+    // The forms owned by the application, in creation order.
+    std::vector<TCustomForm*> Forms() const;
+
+    // Shows the main form and handles messages until Terminate.
+    void Run();
+    // Ends the event loop (through the platform's quit message).
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    // Handles every message that is waiting, then returns.
+    void ProcessMessages();
+    // Handles one message, waiting for one when none is there.
+    void HandleMessage();
+
+    // The default error display: a modal box captioned with the title, the error icon and the
+    // message (with a full stop by ExceptionDisplayText). OnException replaces it.
+    void HandleException(const Exception& e);
+    void ShowException(const Exception& e);
+    std::function<void(TObject* Sender, const Exception& e)> OnException;
+
+    void Minimize();
+    void Restore();
+    bool Minimized() const { return minimized_; }
+    TNotifyEvent OnMinimize;
+    TNotifyEvent OnRestore;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    void FormCreated(TCustomForm* form);
+    bool ProcessMessage();
+
+    AnsiString title_;
+    TCustomForm* mainForm_ = nullptr;
+    bool showMainForm_ = true;
+    bool terminated_ = false;
+    bool minimized_ = false;
+    std::vector<plat::HWnd> minimizedWindows_;
+};
+
+extern TApplication* Application;
+
+// The text the error display shows: the message, with a full stop appended when the message is
+// not empty and its last byte (unsigned) is greater than '.'.
+AnsiString ExceptionDisplayText(const AnsiString& message);
