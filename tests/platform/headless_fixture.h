@@ -12,7 +12,10 @@
 
 class HeadlessTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { freshDisplay(); }
+
+    // Starts over with a new display and an empty window layer (for cases run in a loop).
+    void freshDisplay() {
         auto b = std::make_unique<plat::HeadlessBackend>();
         display = b.get();
         plat::setBackend(std::move(b));
@@ -27,6 +30,28 @@ protected:
             plat::dispatchMessage(m);
         }
     }
+
+    // Each time the program waits for input, the next step runs; after the last one the input ends.
+    void script(std::vector<std::function<void()>> steps) {
+        auto queue = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
+        auto next = std::make_shared<std::size_t>(0);
+        display->setDriver([queue, next](std::optional<std::uint64_t>) {
+            if (*next >= queue->size()) return false;
+            (*queue)[(*next)++]();
+            return true;
+        });
+    }
+
+    // Runs the message loop until the input ends.
+    void runUntilInputEnds() {
+        plat::Message m;
+        while (plat::getMessage(m)) {
+            plat::translateMessage(m);
+            plat::dispatchMessage(m);
+        }
+    }
+
+    plat::Pixel screenAt(int x, int y) const { return display->screen().row(y)[x] & 0xFFFFFF; }
 
     plat::HeadlessBackend* display = nullptr;
 };
