@@ -17,6 +17,11 @@ Rect centredSquare(const Rect& r, int side) {
     return Rect::fromSize(x, y, side, side);
 }
 
+// The square a caption mark fills: three quarters of the glyph area.
+Rect markSquare(const Rect& box, int minimum) {
+    return centredSquare(box, std::max(minimum, (std::min(box.width(), box.height()) * 3 + 3) / 4));
+}
+
 void line(Dc& dc, Point a, Point b) {
     dc.moveTo(a);
     dc.lineTo(b);
@@ -25,7 +30,7 @@ void line(Dc& dc, Point a, Point b) {
 // A solid triangle pointing in `dir`, centred in the box, drawn row by row so that it stays crisp.
 void triangle(Dc& dc, const Rect& box, Direction dir, ColorRef color) {
     const int side = std::min(box.width(), box.height());
-    const int depth = std::max(1, (side + 1) / 4);  // rows from the tip to the base
+    const int depth = std::max(1, (side + 2) / 3);  // rows from the tip to the base
     const int cx = box.left + box.width() / 2, cy = box.top + box.height() / 2;
     const int near = -depth / 2;                      // offset of the first row from the centre
     for (int i = 0; i < depth; ++i) {                 // row i is 2i+1 pixels wide
@@ -40,7 +45,7 @@ void triangle(Dc& dc, const Rect& box, Direction dir, ColorRef color) {
 }
 
 void closeMark(Dc& dc, const Rect& box, ColorRef color) {
-    const Rect sq = centredSquare(box, std::max(2, std::min(box.width(), box.height()) * 2 / 3));
+    const Rect sq = markSquare(box, 2);
     const int thickness = sq.width() >= 8 ? 2 : 1;
     dc.setPen({PenStyle::Solid, 1, color});
     for (int t = 0; t < thickness; ++t) {
@@ -50,7 +55,7 @@ void closeMark(Dc& dc, const Rect& box, ColorRef color) {
 }
 
 void minimizeMark(Dc& dc, const Rect& box, ColorRef color) {
-    const Rect sq = centredSquare(box, std::max(2, std::min(box.width(), box.height()) * 2 / 3));
+    const Rect sq = markSquare(box, 2);
     dc.fillRect({sq.left, sq.bottom - 2, sq.left + std::max(2, sq.width() * 3 / 4), sq.bottom}, color);
 }
 
@@ -61,11 +66,11 @@ void windowMark(Dc& dc, const Rect& r, ColorRef color) {
 }
 
 void maximizeMark(Dc& dc, const Rect& box, ColorRef color) {
-    windowMark(dc, centredSquare(box, std::max(3, std::min(box.width(), box.height()) * 2 / 3)), color);
+    windowMark(dc, markSquare(box, 3), color);
 }
 
 void restoreMark(Dc& dc, const Rect& box, ColorRef color, ColorRef face) {
-    const Rect sq = centredSquare(box, std::max(5, std::min(box.width(), box.height()) * 2 / 3));
+    const Rect sq = markSquare(box, 5);
     const int side = sq.width() * 3 / 4;
     const Rect back{sq.right - side, sq.top, sq.right, sq.top + side};
     const Rect front{sq.left, sq.bottom - side, sq.left + side, sq.bottom};
@@ -75,15 +80,14 @@ void restoreMark(Dc& dc, const Rect& box, ColorRef color, ColorRef face) {
 }
 
 void helpMark(Dc& dc, const Rect& box, ColorRef color) {
-    LogFont lf;
-    lf.face = "Tahoma";
-    lf.weight = 700;
-    lf.height = -std::max(6, std::min(box.width(), box.height()) * 3 / 4);
-    dc.selectFont(createFont(lf));
-    dc.setTextColor(color);
-    dc.setBkMode(BkMode::Transparent);
-    Rect r = box;
-    dc.drawText("?", r, dt::Center | dt::VCenter | dt::SingleLine | dt::NoPrefix);
+    // A bold question mark on a 6 × 7 grid, drawn cell by cell so that its strokes stay solid.
+    static constexpr const char* kShape[] = {".####.", "##..##", "....##", "...##.", "..##..", "......", "..##.."};
+    const int unit = std::max(1, std::min(box.width() / 6, box.height() / 7) * 2 / 3);
+    const int x0 = box.left + (box.width() - 6 * unit) / 2, y0 = box.top + (box.height() - 7 * unit) / 2;
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 6; ++col)
+            if (kShape[row][col] == '#')
+                dc.fillRect(Rect::fromSize(x0 + col * unit, y0 + row * unit, unit, unit), color);
 }
 
 void checkMark(Dc& dc, const Rect& box, ColorRef color) {
