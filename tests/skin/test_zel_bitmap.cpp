@@ -105,7 +105,8 @@ TEST(ZelBlend, RowsFollowTheirFormulasOnRandomPixels) {
         return out;
     };
     for (int n : {1, 3, 4, 7, 64, 131}) {
-        std::vector<Pixel> src(std::size_t(n)), dst(std::size_t(n));
+        const auto count = static_cast<std::size_t>(n);
+        std::vector<Pixel> src(count), dst(count);
         for (int i = 0; i < n; ++i) {
             const int pick = int(random() % 4);
             const Pixel alpha = pick == 0 ? 0 : pick == 1 ? 255 : random() & 255;
@@ -262,10 +263,11 @@ TEST(ZelBitmapRecord, ANameLongerThanTheStreamIsAReadError) {
 TEST(ZelColors, HueAndBrightnessShifts) {
     for (Pixel grey : {0x00000000u, 0x00808080u, 0x00FFFFFFu})
         for (int delta : {0, 1, 100, -300}) EXPECT_EQ(HueShift(grey, delta), grey | 0xFF000000u);
+    // The hue is kept in steps of 1/255 of a turn, so channels may move by a little.
     for (Pixel p : {0x12345678u, 0x00FF0000u, 0x0000FF80u, 0x00C86432u}) {
         const Pixel back = HueShift(p, 0);
         for (int k = 0; k < 24; k += 8)
-            EXPECT_NEAR(int((back >> k) & 255), int((p >> k) & 255), 1) << std::hex << p;
+            EXPECT_NEAR(int((back >> k) & 255), int((p >> k) & 255), 3) << std::hex << p;
         EXPECT_EQ(back >> 24, 255u);
     }
     // A third of a turn moves pure red to pure green.
