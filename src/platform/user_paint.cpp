@@ -2,8 +2,8 @@
 // presenting back buffers.
 //
 // Invalidating an area of a window also invalidates the parts of its children that lie in it,
-// whatever ws::ClipChildren says: children are painted after their parent, so they always end up
-// on top of whatever the parent drew.
+// whatever ws::ClipChildren says: children are painted after their parent, and siblings from the
+// bottom of the z-order up, so each ends up on top of what lies below it.
 #include "user_internal.h"
 
 namespace plat {
@@ -59,8 +59,8 @@ Dc* makeScreenDc() {
 Window* firstToPaint(Window* w) {
     if (!(w->style & ws::Visible) || (w->style & ws::Minimize)) return nullptr;
     if (needsPaint(w)) return w;
-    for (Window* c : w->children)
-        if (Window* found = firstToPaint(c)) return found;
+    for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
+        if (Window* found = firstToPaint(*it)) return found;
     return nullptr;
 }
 
@@ -80,7 +80,8 @@ void paintNow(Window* w) {
 void paintTree(Window* w) {
     if (!w->alive || !(w->style & ws::Visible)) return;
     if (needsPaint(w)) paintNow(w);
-    for (Window* c : std::vector<Window*>(w->children)) paintTree(c);
+    const std::vector<Window*> bottomUp(w->children.rbegin(), w->children.rend());
+    for (Window* c : bottomUp) paintTree(c);
 }
 
 }  // namespace
