@@ -345,6 +345,8 @@ TWinControl::~TWinControl() {
 
 const char* TWinControl::ClassName() const { return "TWinControl"; }
 
+plat::WindowProc* TWinControl::ControlWindowProc() { return windowProc_.get(); }
+
 plat::HWnd TWinControl::Handle() {
     if (!handle_) CreateWnd();
     return handle_;

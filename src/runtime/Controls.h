@@ -203,7 +203,7 @@ public:
     void DestroyHandle();
     void RecreateWnd();
     // The window procedure object the control installs; a hook saves it to call on.
-    plat::WindowProc* ControlWindowProc() { return windowProc_.get(); }
+    plat::WindowProc* ControlWindowProc();
 
     int ControlCount() const { return int(controls_.size()); }
     TControl* Controls(int index) const;  // bottom of the z-order first
