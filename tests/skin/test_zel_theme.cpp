@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "runtime/Graphics.h"
+#include "skin/themes/zel_engine.h"
+#include "skin/themes/zel_theme_manager.h"
+
+namespace {
+
+// A theme class that takes streams starting with "TEST" followed by a one-byte name length and
+// the name, and counts its rebuilds.
+class TTestTheme : public TZelTheme {
+public:
+    static constexpr const char* StaticClassName = "TTestTheme";
+    static inline int rebuilds = 0;
+    const TZelThemeClass& ThemeClass() const override { return ZelThemeClassOf<TTestTheme>(); }
+    static AnsiString DisplayName() { return "Test"; }
+    static TZelThemeConfig GetConfig() {
+        TZelThemeConfig config;
+        config.CanSave = true;
+        return config;
+    }
+    static bool CanLoadFromStream(TStream& stream) {
+        char magic[4] = {};
+        return stream.Read(magic, 4) == 4 && std::memcmp(magic, "TEST", 4) == 0;
+    }
+    bool LoadFromStream(TStream& stream) override {
+        stream.Seek(4, TSeekOrigin::soCurrent);
+        std::uint8_t length = 0;
+        stream.ReadBuffer(&length, 1);
+        Name.assign(length, '\0');
+        stream.ReadBuffer(Name.data(), length);
+        return true;
+    }
+    bool SaveToStream(TStream& stream) override {
+        stream.WriteBuffer("TEST", 4);
+        const auto length = std::uint8_t(Name.size());
+        stream.WriteBuffer(&length, 1);
+        stream.WriteBuffer(Name.data(), length);
+        return true;
+    }
+    void Rebuild() override {
+        ++rebuilds;
+        TZelTheme::Rebuild();
+    }
+};
+
+const bool testClassRegistered = (ThemeManager().RegisterThemeClass(ZelThemeClassOf<TTestTheme>()), true);
+
+std::vector<std::uint8_t> testThemeBytes(const char* name) {
+    std::vector<std::uint8_t> bytes{'T', 'E', 'S', 'T', std::uint8_t(std::strlen(name))};
+    bytes.insert(bytes.end(), name, name + std::strlen(name));
+    return bytes;
+}
+
+// Records the theme change messages it receives.
+class Recorder : public TObject, public TZelThemeClient {
+public:
+    void Dispatch(TMessage& m) override { seen.emplace_back(int(m.WParam), int(m.LParam)); }
+    std::vector<std::pair<int, int>> seen;
+};
+
+class ThemeManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testClassRegistered);
+        ThemeManager().ClearCurrentTheme();
+        ThemeManager().RegisterClient(&recorder);
+        TTestTheme::rebuilds = 0;
+    }
+    void TearDown() override {
+        ThemeManager().UnregisterClient(&recorder);
+        ThemeManager().ClearCurrentTheme();
+    }
+    std::vector<int> codes() const {
+        std::vector<int> c;
+        for (auto [code, param] : recorder.seen) c.push_back(code);
+        return c;
+    }
+    Recorder recorder;
+};
+
+struct AnswersFor {
+    AnsiString name;
+    bool operator()(TZelTheme&, const AnsiString& object) const { return object == name; }
+};
+
+}  // namespace
+
+TEST_F(ThemeManagerTest, ChangesOfCurrentThemeAreBroadcastInOrder) {
+    ThemeManager().SetCurrentTheme(std::make_unique<TZelTheme>());
+    ThemeManager().SetCurrentTheme(std::make_unique<TZelTheme>());
+    ThemeManager().ClearCurrentTheme();
+    EXPECT_EQ(codes(), (std::vector<int>{1, 3, 2, 1, 0, 2, 1, 4, 2}));
+}
+
+TEST_F(ThemeManagerTest, ClientsRegisterOnceAndNewOnesHearOfTheCurrentTheme) {
+    Recorder late;
+    const int position = ThemeManager().RegisterClient(&late);
+    EXPECT_EQ(ThemeManager().RegisterClient(&late), position);
+    EXPECT_TRUE(late.seen.empty());
+    ThemeManager().UnregisterClient(&late);
+    ThemeManager().SetCurrentTheme(std::make_unique<TZelTheme>());
+    ThemeManager().RegisterClient(&late);
+    EXPECT_EQ(late.seen, (std::vector<std::pair<int, int>>{{3, 0}}));
+    ThemeManager().UnregisterClient(&late);
+}
+
+TEST_F(ThemeManagerTest, HueAndBrightnessSendOnlyCodeFiveAndRebuildOnChange) {
+    ThemeManager().SetCurrentTheme(std::make_unique<TTestTheme>());
+    recorder.seen.clear();
+    TTestTheme::rebuilds = 0;
+    ThemeManager().SetThemeHue(0);
+    EXPECT_TRUE(recorder.seen.empty());
+    ThemeManager().SetThemeHue(40);
+    ThemeManager().SetThemeBrightness(-10);
+    EXPECT_EQ(recorder.seen, (std::vector<std::pair<int, int>>{{5, 1}, {5, 1}}));
+    EXPECT_EQ(TTestTheme::rebuilds, 2);
+    // Shifts start again from the defaults: blue turned by 40 steps, then darkened.
+    const plat::ColorRef expected =
+        PixelToColor(BrightnessShift(HueShift(ColorToPixel(0xFF0000, 255), 40), -10));
+    EXPECT_EQ(ThemeManager().CurrentTheme()->Colors().Color(zelcolor::CaptionNormal), expected);
+}
+
+TEST_F(ThemeManagerTest, LookupRuleFallsBackToDefaultAndNeedsATheme) {
+    EXPECT_FALSE(IsObjectDefined(nullptr, "list", AnswersFor{"default"}));
+    ThemeManager().SetCurrentTheme(std::make_unique<TZelTheme>());
+    const TZelThemeChoice choice = IsObjectDefined(nullptr, "unknown", AnswersFor{"default"});
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice.Theme, ThemeManager().CurrentTheme());
+    EXPECT_EQ(choice.Object, "default");
+    EXPECT_EQ(IsObjectDefined(nullptr, "list", AnswersFor{"list"}).Object, "list");
+    EXPECT_FALSE(IsObjectDefined(nullptr, "list", AnswersFor{"nothing"}));
+}
+
+TEST_F(ThemeManagerTest, StreamsGoToTheFirstClassThatTakesThem) {
+    const auto bytes = testThemeBytes("Sentinel");
+    TMemoryStream stream;
+    stream.WriteBuffer("xx", 2);
+    stream.WriteBuffer(bytes.data(), std::int64_t(bytes.size()));
+    stream.SetPosition(2);
+    const auto theme = ThemeManager().LoadThemeFromStream(stream);
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->Name, "Sentinel");
+    stream.SetPosition(0);
+    EXPECT_FALSE(ThemeManager().LoadThemeFromStream(stream));
+    EXPECT_EQ(stream.Position(), 0);
+    EXPECT_FALSE(ThemeManager().LoadThemeFromFile(""));
+    EXPECT_FALSE(ThemeManager().LoadThemeFromFile("C:\\missing.theme"));
+}
+
+TEST(ZelThemeStream, ItemDataRoundTripAndIgnoredHighHalf) {
+    TZelThemeCollection themes;
+    TZelThemeStream& item = *themes.AddItem();
+    EXPECT_EQ(item.ThemeStore(), "(empty)");
+    TMemoryStream written;
+    item.WriteData(written);
+    EXPECT_EQ(written.Bytes(), (std::vector<std::uint8_t>{0}));
+
+    std::vector<std::uint8_t> data{2, 3, 0, 0, 0, 'A', 'b', 'c', 3, 0, 0, 0, 0xDE, 0xAD, 0xBE, 0xEF, 'x', 'y', 'z'};
+    item.SetThemeStream(data);
+    EXPECT_EQ(item.ThemeStore(), "Abc");
+    EXPECT_EQ(item.Data().Bytes(), (std::vector<std::uint8_t>{'x', 'y', 'z'}));
+    TMemoryStream again;
+    item.WriteData(again);
+    std::fill(data.begin() + 12, data.begin() + 16, 0);
+    EXPECT_EQ(again.Bytes(), data);
+
+    TZelThemeStream& broken = *themes.AddItem();
+    EXPECT_THROW(broken.SetThemeStream({2, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}), EReadError);
+}
+
+TEST_F(ThemeManagerTest, ThemeObjectItemsAreStoredPackedAndNamed) {
+    TZelThemeCollection themes;
+    TZelThemeStream& item = *themes.AddItem();
+    auto data = testThemeBytes("Inline");
+    data.insert(data.begin(), TZelThemeStream::kThemeObject);
+    item.SetThemeStream(data);
+    EXPECT_EQ(item.ThemeStore(), "Inline");
+    ASSERT_TRUE(item.TransientTheme());
+    EXPECT_EQ(item.Data().Bytes(), testThemeBytes("Inline"));
+}
+
+TEST_F(ThemeManagerTest, SelectorLoadsTheLastItemForAnIndexBeyondIt) {
+    TZelThemeList list(nullptr);
+    TZelThemeStream& item = *list.Themes().AddItem();
+    auto data = testThemeBytes("Only");
+    std::vector<std::uint8_t> stored{2, 4, 0, 0, 0, 'O', 'n', 'l', 'y', std::uint8_t(data.size()), 0, 0, 0, 0, 0, 0, 0};
+    stored.insert(stored.end(), data.begin(), data.end());
+    item.SetThemeStream(stored);
+
+    TZelZelmora selector(nullptr);
+    int changed = 0;
+    selector.SetOnThemeChanged([&](TObject*) { ++changed; });
+    selector.SetThemeList(&list);
+    selector.SetThemeIndex(5);
+    EXPECT_EQ(selector.ThemeIndex(), 0);
+    ASSERT_TRUE(ThemeManager().CurrentTheme());
+    EXPECT_EQ(ThemeManager().CurrentTheme()->Name, "Only");
+    EXPECT_EQ(changed, 1);
+
+    recorder.seen.clear();
+    TTestTheme::rebuilds = 0;
+    selector.SetDeltaHue(0);  // unchanged: nothing
+    selector.SetDeltaHue(30);
+    selector.SetDeltaHue(0);  // back to 0 with no brightness: no rebuild, no message
+    EXPECT_EQ(recorder.seen, (std::vector<std::pair<int, int>>{{5, 1}}));
+    EXPECT_EQ(TTestTheme::rebuilds, 1);
+    EXPECT_EQ(ThemeManager().CurrentTheme()->DeltaHue, 30);
+
+    selector.SetThemeList(nullptr);
+    EXPECT_EQ(selector.ThemeIndex(), -1);
+    selector.SetThemeBuilding("flat");
+    EXPECT_EQ(selector.ThemeBuilding(), "Flat");
+    EXPECT_EQ(ThemeManager().CurrentTheme()->ClassName(), std::string("TZelFlatTheme"));
+    selector.SetThemeBuilding("nothing of the kind");
+    EXPECT_EQ(selector.ThemeBuilding(), "No theme");
+}
+
+TEST(ZelTheme, FontsAndColoursStartFromTheirDefaults) {
+    TZelTheme theme;
+    const TFont& caption = theme.Fonts().Font(zelfont::CaptionTextNormal);
+    EXPECT_EQ(caption.Name(), "Tahoma");
+    EXPECT_EQ(caption.Size(), 10);
+    EXPECT_EQ(caption.Color(), clWhite);
+    EXPECT_TRUE(caption.Style().Contains(TFontStyle::fsBold));
+    EXPECT_FALSE(plat::isSystemColor(theme.Fonts().Font(zelfont::ButtonTextDisabled).Color()));
+    EXPECT_EQ(theme.Colors().Color(zelcolor::EditNormal), clWindow);
+    EXPECT_EQ(theme.SysColors().Get(clHotLight), plat::kNoColor);
+    theme.SysColors().Set(clActiveCaption, 0x123456);
+    EXPECT_EQ(theme.SysColors().Get(clActiveCaption), 0x123456u);
+    EXPECT_EQ(theme.SysColors().Value(10), ColorToRGB(clActiveCaption));  // the second entry is never reached
+
+    EXPECT_EQ(&theme.Fonts().ObjectFont(4, "default"), &theme.Fonts().Font(4));
+    TFont& scratch = theme.Fonts().ObjectFont(4, "listbox");
+    EXPECT_NE(&scratch, &theme.Fonts().Font(4));
+    EXPECT_EQ(scratch.Size(), 8);
+}
+
+TEST(ZelTheme, HitTestOfTheBaseFrame) {
+    TZelTheme theme;
+    TZelWindowInfo info;
+    info.Rect = {0, 0, 200, 100};
+    info.Buttons = (1u << zelbutton::Close) | (1u << zelbutton::Minimize);
+    const struct {
+        int x, y, code;
+    } cases[] = {{1, 50, 2}, {100, 1, 3}, {198, 50, 4}, {100, 98, 5}, {1, 1, 7}, {198, 1, 8}, {1, 98, 9},
+                 {198, 98, 10}, {50, 10, 1}, {100, 50, 0}, {185, 12, 11}, {163, 12, 13}, {300, 50, 0}};
+    for (const auto& c : cases) EXPECT_EQ(theme.WindowHitTest(0, info, "default", c.y, c.x), c.code) << c.x << "," << c.y;
+    EXPECT_EQ(theme.WindowHitTest(3, info, "default", 50, 1), 0);
+}
+
+TEST(ZelTheme, TextIsPlacedByMeasuring) {
+    TZelTheme theme;
+    TZelBitmap canvas;
+    const auto inkBox = [&](const TZelTextInfo& info) {
+        canvas.SetSize(120, 40);
+        canvas.Fill(0xFFFFFFFF);
+        plat::Dc& dc = *canvas.DC();
+        dc.setTextColor(clBlack);
+        theme.DrawText(dc, info);
+        plat::Rect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 120; ++x)
+                if ((canvas.GetPixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                           std::max(box.bottom, y + 1)};
+        return box;
+    };
+    TZelTextInfo info = MakeTextInfo({0, 0, 120, 40}, u"Mm", plat::dt::Center | plat::dt::VCenter | plat::dt::SingleLine);
+    EXPECT_EQ(info.Alignment, zeltext::Center);
+    const plat::Rect centred = inkBox(info);
+    ASSERT_FALSE(centred.empty());
+    EXPECT_NEAR(centred.left + centred.right, 120, 6);
+    EXPECT_NEAR(centred.top + centred.bottom, 40, 8);
+
+    info.Alignment = zeltext::TopLeft;
+    info.Flags = zeltext::RightToLeft | zeltext::SingleLine;
+    const plat::Rect right = inkBox(info);
+    EXPECT_GT(right.left, 90);
+    EXPECT_LT(right.top, 10);
+}
