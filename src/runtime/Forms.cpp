@@ -176,12 +176,16 @@ void TCustomForm::SetClientSize(int width, int height) {
     }
 }
 
-// The window's size is the wanted client size plus the frame that its procedure answers.
+// The window's size is the wanted client size plus the frame that its procedure answers. A window
+// smaller than its frame shows a clipped client area, so the frame is measured again after a resize.
 void TCustomForm::ApplyClientSize() {
-    plat::Rect window = plat::windowRect(WindowHandle());
-    plat::Rect client = plat::clientRect(WindowHandle());
-    SetBounds(Left(), Top(), clientWidth_ + window.width() - client.width(),
-              clientHeight_ + window.height() - client.height());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        plat::Rect window = plat::windowRect(WindowHandle());
+        plat::Rect client = plat::clientRect(WindowHandle());
+        if (client.width() == clientWidth_ && client.height() == clientHeight_) return;
+        SetBounds(Left(), Top(), clientWidth_ + window.width() - client.width(),
+                  clientHeight_ + window.height() - client.height());
+    }
 }
 
 plat::Rect TCustomForm::ClientRect() const {
