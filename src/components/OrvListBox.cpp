@@ -1,0 +1,185 @@
+#include "components/OrvListBox.h"
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+#include "components/OrvStrUtils.h"
+#include "platform/system.h"
+#include "runtime/ClassRegistry.h"
+
+// --- TOrvHeaderSection ---
+
+const char* TOrvHeaderSection::ClassName() const { return "TOrvHeaderSection"; }
+
+void TOrvHeaderSection::SetWidth(int width) { width_ = std::max(width, 0); }
+
+void TOrvHeaderSection::SetText(const AnsiString& text) { text_ = text; }
+
+// --- TOrvListItems ---
+
+const char* TOrvListItems::ClassName() const { return "TOrvListItems"; }
+
+void TOrvListItems::CheckIndex(int index) const {
+    if (index < 0 || index >= Count()) throw EStringListError(ListIndexErrorText(index));
+}
+
+AnsiString TOrvListItems::Get(int index) const {
+    CheckIndex(index);
+    return lines_[std::size_t(index)];
+}
+
+int TOrvListItems::Add(const AnsiString& s) {
+    if (!sorted_) {
+        Insert(Count(), s);
+        return Count() - 1;
+    }
+    // After every line that does not compare greater, so equal lines keep their order of arrival.
+    const auto place = std::upper_bound(lines_.begin(), lines_.end(), s, [](const AnsiString& a, const AnsiString& b) {
+        return plat::collateNoCase(a, b) < 0;
+    });
+    const int index = int(place - lines_.begin());
+    Insert(index, s);
+    return index;
+}
+
+void TOrvListItems::Insert(int index, const AnsiString& s) {
+    if (index < 0 || index > Count()) throw EStringListError(ListIndexErrorText(index));
+    try {
+        lines_.insert(lines_.begin() + index, s);
+    } catch (const std::bad_alloc&) {
+        throw EOutOfResources(InsertLineErrorText());
+    } catch (const std::length_error&) {
+        throw EOutOfResources(InsertLineErrorText());
+    }
+    Changed();
+}
+
+void TOrvListItems::Delete(int index) {
+    CheckIndex(index);
+    lines_.erase(lines_.begin() + index);
+    Changed();
+}
+
+void TOrvListItems::Clear() {
+    if (lines_.empty()) return;
+    lines_.clear();
+    Changed();
+}
+
+void TOrvListItems::SetSorted(bool sorted) {
+    if (sorted == sorted_) return;
+    sorted_ = sorted;
+    if (!sorted_) return;
+    std::stable_sort(lines_.begin(), lines_.end(),
+                     [](const AnsiString& a, const AnsiString& b) { return plat::collateNoCase(a, b) < 0; });
+    Changed();
+}
+
+void TOrvListItems::SetUpdateState(bool updating) {
+    if (!updating) Changed();
+}
+
+void TOrvListItems::Changed() {
+    if (UpdateCount() == 0 && OnChange) OnChange(this);
+}
+
+// --- TOrvListBox ---
+
+TOrvListBox::TOrvListBox(TComponent* owner)
+    : TCustomControl(owner), sections_([](TCollection* c) { return std::make_unique<TOrvHeaderSection>(c); }) {
+    SetBounds(0, 0, 121, 97);
+    SetColor(clWindow);
+    sections_.Add();
+    items_.OnChange = [this](TObject*) { Invalidate(); };
+    sections_.OnChange = [this](TObject*) { Invalidate(); };
+}
+
+const char* TOrvListBox::ClassName() const { return "TOrvListBox"; }
+
+AnsiString TOrvListBox::ItemColumn(int index, int column) const {
+    return ExtractColumn(items_.Get(index), delimiter_, column);
+}
+
+void TOrvListBox::SetDelimiter(char delimiter) {
+    if (delimiter == delimiter_) return;
+    delimiter_ = delimiter;
+    Invalidate();
+}
+
+void TOrvListBox::SetHeaderHeight(int height) {
+    headerHeight_ = std::max(height, 0);
+    Invalidate();
+}
+
+void TOrvListBox::SetItemHeight(int height) {
+    itemHeight_ = std::max(height, 1);
+    Invalidate();
+}
+
+void TOrvListBox::Paint() {
+    TCanvas& canvas = Canvas();
+    canvas.Font().Assign(Font());
+    canvas.Brush().SetColor(Color());
+    canvas.FillRect(ClientRect());
+    PaintHeader();
+    const int width = ClientWidth();
+    for (int i = 0, top = headerHeight_; i < items_.Count() && top < ClientHeight(); ++i, top += itemHeight_)
+        PaintRow(i, plat::Rect{0, top, width, top + itemHeight_});
+}
+
+void TOrvListBox::PaintHeader() {
+    TCanvas& canvas = Canvas();
+    int left = 0;
+    for (int k = 0; k < sections_.Count(); ++k) {
+        const auto& section = static_cast<const TOrvHeaderSection&>(*sections_.Items(k));
+        const plat::Rect cell{left, 0, left + section.Width(), headerHeight_};
+        canvas.Brush().SetColor(clBtnFace);
+        canvas.TextRect(cell, cell.left + 4, cell.top + 2, section.Text());
+        // A raised edge: light above and left, shadow below and right.
+        canvas.Pen().SetColor(clBtnHighlight);
+        canvas.MoveTo(cell.left, cell.bottom - 1);
+        canvas.LineTo(cell.left, cell.top);
+        canvas.LineTo(cell.right - 1, cell.top);
+        canvas.Pen().SetColor(clBtnShadow);
+        canvas.LineTo(cell.right - 1, cell.bottom - 1);
+        canvas.LineTo(cell.left - 1, cell.bottom - 1);
+        left = cell.right;
+    }
+}
+
+void TOrvListBox::PaintRow(int index, const plat::Rect& row) {
+    TCanvas& canvas = Canvas();
+    const AnsiString line = items_.Get(index);
+    canvas.Brush().SetColor(Color());
+    canvas.Pen().SetColor(clBtnFace);
+    int left = row.left;
+    for (int k = 0; k < sections_.Count(); ++k) {
+        const int right = left + static_cast<const TOrvHeaderSection&>(*sections_.Items(k)).Width();
+        const plat::Rect cell{left, row.top, right - 1, row.bottom - 1};
+        canvas.TextRect(cell, cell.left + 2, cell.top + 1, ExtractColumn(line, delimiter_, k));
+        canvas.MoveTo(right - 1, row.top);
+        canvas.LineTo(right - 1, row.bottom);
+        left = right;
+    }
+    canvas.MoveTo(row.left, row.bottom - 1);
+    canvas.LineTo(row.right, row.bottom - 1);
+}
+
+static const bool registered =
+    RegisterClass<TOrvHeaderSection>("TOrvHeaderSection", "TCollectionItem")
+        .Property("Width", &TOrvHeaderSection::SetWidth)
+        .Property("Text", &TOrvHeaderSection::SetText)
+        .Done() &&
+    RegisterClass<TOrvListItems>("TOrvListItems", "TStrings").Done() &&
+    RegisterClass<TOrvListBox>("TOrvListBox", "TCustomControl")
+        .Custom("Delimiter",
+                [](TOrvListBox& list, const TValue& v, TLoadContext& ctx) {
+                    const AnsiString text = registry_detail::ToString(v, ctx);
+                    if (text.size() != 1) ctx.Error(v.line, "Delimiter must be one character");
+                    list.SetDelimiter(text[0]);
+                })
+        .Property("Sorted", &TOrvListBox::SetSorted)
+        .Collection("HeaderSections", &TOrvListBox::HeaderSections)
+        .Property("HeaderHeight", &TOrvListBox::SetHeaderHeight)
+        .Property("ItemHeight", &TOrvListBox::SetItemHeight)
+        .Object("Items", static_cast<TOrvListItems& (TOrvListBox::*)()>(&TOrvListBox::Items))
+        .Done();

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <fstream>
+#include <string>
+#include <vector>
+#include "components/OrvStarter.h"
+#include "platform/shell.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A starter that runs the shell hidden in a scratch folder and records its events in order.
+class OrvStarterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        starter.SetCommand("/bin/sh");
+        starter.SetDefaultDir(folder.path().string());
+        starter.SetStartOption(TOrvStarterOptions::soSW_HIDE);
+        starter.OnBeforeStart = [this](TObject*) { events.push_back("before"); };
+        starter.OnAfterStart = [this](TObject*) { events.push_back("after"); };
+        starter.OnError = [this](TObject*) { events.push_back("error"); };
+    }
+
+    TempFolder folder;
+    TOrvStarter starter{nullptr};
+    std::vector<std::string> events;
+};
+
+}  // namespace
+
+TEST_F(OrvStarterTest, HiddenProgramIsWaitedForAndHasNoTerminal) {
+    starter.SetWait(true);
+    starter.SetParameters("-c \"sleep 0.2; readlink /proc/self/fd/0 /proc/self/fd/2 > out.txt\"");
+    starter.Execute();
+    // Written only after the pause: Execute returned after the program had ended.
+    EXPECT_EQ(readAll(folder / "out.txt"), "/dev/null\n/dev/null\n");
+    EXPECT_EQ(events, (std::vector<std::string>{"before", "after"}));
+}
+
+TEST_F(OrvStarterTest, MissingProgramReportsCodeTwoAndWaitsForNothing) {
+    starter.SetWait(true);
+    starter.SetCommand((folder / "Rar.exe").string());
+    starter.Execute();
+    EXPECT_EQ(starter.ErrorCode(), 2);
+    EXPECT_FALSE(starter.Process().valid());
+    EXPECT_EQ(events, (std::vector<std::string>{"before", "error", "after"}));
+}
+
+TEST_F(OrvStarterTest, SecondExecuteClosesTheFirstHandleFirst) {
+    starter.SetParameters("-c \"sleep 0.5\"");
+    std::vector<bool> heldBeforeStart;
+    starter.OnBeforeStart = [&](TObject*) { heldBeforeStart.push_back(starter.Process().valid()); };
+    starter.Execute();
+    const int first = starter.Process().pid;
+    ASSERT_GT(first, 0);
+    starter.Execute();
+    EXPECT_EQ(heldBeforeStart, (std::vector<bool>{false, false}));
+    EXPECT_NE(starter.Process().pid, first);
+    EXPECT_EQ(kill(first, 0), 0);  // closing the handle leaves the process running
+    kill(first, SIGTERM);
+    kill(starter.Process().pid, SIGTERM);
+}
+
+TEST_F(OrvStarterTest, SlotsAndExploreRequest) {
+    starter.SetString(TOrvStarterSlot::Parameters, "-x");
+    EXPECT_EQ(starter.Parameters(), "-x");
+    EXPECT_EQ(starter.GetString(TOrvStarterSlot::Command), "/bin/sh");
+    // Explore opens the folder of Command; a folder that does not exist cannot be opened.
+    starter.SetStartOperation(TOrvStarterOperation::smExplore);
+    starter.SetCommand((folder / "missing/x.txt").string());
+    starter.Execute();
+    EXPECT_EQ(events, (std::vector<std::string>{"before", "error", "after"}));
+}
+
+TEST(DecodeDateTimeFields, DaysFrom1899AndTimeOfDay) {
+    struct Case {
+        double value;
+        TOrvDateTimeFields expected;
+    };
+    const Case cases[] = {
+        {0.0, {1899, 12, 30, 0, 0, 0}},
+        {2.75, {1900, 1, 1, 18, 0, 0}},
+        {45292.5, {2024, 1, 1, 12, 0, 0}},
+        {36585.0 + (13 * 3600 + 14 * 60 + 15) / 86400.0, {2000, 2, 29, 13, 14, 15}},
+        {-1.25, {1899, 12, 29, 6, 0, 0}},
+        {1.0 - 1e-10, {1899, 12, 31, 0, 0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeDateTimeFields(c.value), c.expected) << c.value;
+}
