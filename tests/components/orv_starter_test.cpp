@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 #include "components/OrvStarter.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/shell.h"
+#include "platform/system.h"
+#include "platform/user.h"
 #include "temp_folder.h"
 
 namespace {
@@ -75,6 +78,77 @@ TEST_F(OrvStarterTest, SlotsAndExploreRequest) {
     starter.SetCommand((folder / "missing/x.txt").string());
     starter.Execute();
     EXPECT_EQ(events, (std::vector<std::string>{"before", "error", "after"}));
+}
+
+namespace {
+
+// The starter's timers on a virtual clock: each wait for input jumps to the next due timer, up to
+// `untilMs`.
+class OrvStarterTimerTest : public OrvStarterTest {
+protected:
+    void SetUp() override {
+        auto backend = std::make_unique<plat::HeadlessBackend>();
+        display = backend.get();
+        plat::setBackend(std::move(backend));
+        OrvStarterTest::SetUp();
+    }
+    void TearDown() override {
+        starter.SetAutoStart(false);
+        plat::setBackend(nullptr);
+    }
+    void runUntil(std::uint64_t untilMs) {
+        display->setDriver([this, untilMs](std::optional<std::uint64_t> deadline) {
+            if (!deadline || *deadline > untilMs) return false;
+            display->advanceClockTo(*deadline);
+            return true;
+        });
+        plat::Message m;
+        while (plat::getMessage(m)) plat::dispatchMessage(m);
+    }
+
+    plat::HeadlessBackend* display = nullptr;
+};
+
+// The local date and time of `t` as days since 30 December 1899.
+TDateTime localDateTime(std::time_t t) {
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    const int y = tm.tm_year + 1900 - (tm.tm_mon < 2), m = tm.tm_mon + 1, era = y / 400;
+    const int yearOfEra = y - era * 400, dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + tm.tm_mday - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const long days1970 = long(era) * 146097 + dayOfEra - 719468;
+    return double(days1970 + 25569) + (tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec) / 86400.0;
+}
+
+}  // namespace
+
+TEST_F(OrvStarterTimerTest, FinishedFiresOnceOnTheFirstPollAfterTheEnd) {
+    std::vector<std::uint32_t> finishedAt;
+    starter.OnFinished = [&](TObject*) { finishedAt.push_back(plat::tickCount()); };
+    starter.SetParameters("-c \"exit 3\"");
+    starter.Execute();
+    plat::ProcessHandle process = starter.Process();
+    plat::waitProcess(process, -1);  // ended for sure before the virtual clock moves
+    runUntil(3000);
+    EXPECT_EQ(finishedAt, std::vector<std::uint32_t>{500});
+    EXPECT_FALSE(starter.Process().valid());
+}
+
+TEST_F(OrvStarterTimerTest, AutoStartRunsWhenTheSecondMatches) {
+    // Begin early in a wall-clock second, so that the first check, microseconds later, sees it.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_nsec < 100'000'000 || now.tv_nsec > 500'000'000) {
+        timespec rest{0, (1'100'000'000 - now.tv_nsec) % 1'000'000'000};
+        nanosleep(&rest, nullptr);
+    }
+    int starts = 0;
+    starter.OnBeforeStart = [&](TObject*) { ++starts; };
+    starter.SetParameters("-c true");
+    starter.SetStartTime(localDateTime(std::time(nullptr)));
+    starter.SetAutoStart(true);
+    runUntil(1000);
+    EXPECT_EQ(starts, 1);
 }
 
 TEST(DecodeDateTimeFields, DaysFrom1899AndTimeOfDay) {
