@@ -64,7 +64,10 @@ struct CreateParams {
 };
 
 // --- Window life ---
-HWnd createWindow(const CreateParams& cp);   // sends NcCreate, NcCalcSize, Create; shown when ws::Visible
+// Sends NcCreate, NcCalcSize, Create (an answer of -1 fails the creation), Size and Move; shown when
+// ws::Visible. The default frame comes from the style: ws::Caption (a caption bar, small with
+// wsx::ToolWindow), ws::ThickFrame, ws::DlgFrame or ws::Border; without them there is no frame.
+HWnd createWindow(const CreateParams& cp);
 void destroyWindow(HWnd hwnd);               // children first; sends Destroy then NcDestroy
 bool isWindow(HWnd hwnd);
 WindowProc* windowProc(HWnd hwnd);
@@ -153,11 +156,13 @@ struct PaintStruct {
     bool erase = false;
     Rect paint;  // client coordinates
 };
+// Invalidating an area also invalidates the children that lie in it: children are painted after
+// their parent, siblings from the bottom of the z-order up.
 void invalidateRect(HWnd hwnd, const Rect* client, bool erase);  // nullptr: whole client area
 void invalidateRegion(HWnd hwnd, const Region* client, bool erase);
 void validateRect(HWnd hwnd, const Rect* client);
 Region updateRegion(HWnd hwnd);
-void updateWindow(HWnd hwnd);  // paints now when anything is invalid
+void updateWindow(HWnd hwnd);  // paints the window, then its children, now when anything is invalid
 namespace rdw {
 constexpr unsigned Invalidate = 0x0001, Erase = 0x0004, Frame = 0x0400, AllChildren = 0x0080,
                    UpdateNow = 0x0100, NoChildren = 0x0040;
@@ -165,6 +170,8 @@ constexpr unsigned Invalidate = 0x0001, Erase = 0x0004, Frame = 0x0400, AllChild
 void redrawWindow(HWnd hwnd, const Rect* client, unsigned flags);
 Dc* beginPaint(HWnd hwnd, PaintStruct& ps);
 void endPaint(HWnd hwnd, const PaintStruct& ps);
+// A window's context keeps the origin and visible area the window had when it was made: take one
+// for each paint rather than keeping it across moves and resizes.
 Dc* getDc(HWnd hwnd);          // client area; nullptr window: the screen
 Dc* getWindowDc(HWnd hwnd);    // whole window; nullptr window: the screen
 void releaseDc(HWnd hwnd, Dc* dc);

@@ -1,8 +1,10 @@
 // The headless display: its virtual clock, its driver, and the composition of the screen.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include "headless_fixture.h"
+#include "platform/platform.h"
 
 using namespace plat;
 
@@ -93,4 +95,31 @@ TEST_F(HeadlessDisplayTest, AScreenshotIsAPngOfTheScreen) {
     EXPECT_EQ(be32(20), 768u);
     std::remove(path.c_str());
     EXPECT_FALSE(display->saveScreenshot("/nonexistent-folder/x.png"));
+}
+
+TEST(PlatformStartUp, ChoosesTheHeadlessDisplayOrReportsAMissingOne) {
+    std::string error;
+    PlatformOptions headless;
+    headless.headless = true;
+    headless.screen = {640, 480};
+    ASSERT_TRUE(initializePlatform(headless, error)) << error;
+    EXPECT_STREQ(backend().name(), "headless");
+    EXPECT_EQ(screenSize(), (Size{640, 480}));
+    shutdownPlatform();
+    EXPECT_FALSE(hasBackend());
+
+    headless.screen = {0, 480};
+    EXPECT_FALSE(initializePlatform(headless, error));
+    EXPECT_FALSE(error.empty());
+
+    // A display that is not there.
+    const char* saved = std::getenv("DISPLAY");
+    const std::string kept = saved ? saved : "";
+    setenv("DISPLAY", ":64999", 1);
+    error.clear();
+    EXPECT_FALSE(initializePlatform(PlatformOptions{}, error));
+    EXPECT_NE(error.find("display"), std::string::npos) << error;
+    EXPECT_FALSE(hasBackend());
+    if (saved) setenv("DISPLAY", kept.c_str(), 1);
+    else unsetenv("DISPLAY");
 }
