@@ -102,3 +102,17 @@ TEST_F(TimerTest, TimersOfADestroyedWindowStop) {
     EXPECT_FALSE(getMessage(m));
     EXPECT_TRUE(proc.seen({msg::Timer}).empty());
 }
+
+// A loop that only peeks (a blocking transition) still sees its timer come due on the virtual clock.
+TEST_F(TimerTest, ALoopThatOnlyPeeksReachesItsTimer) {
+    bool fired = false;
+    std::uint32_t firedAt = 0;
+    setTimer(nullptr, 0, 20, [&](HWnd, std::uintptr_t, std::uint32_t time) {
+        fired = true;
+        firedAt = time;
+    });
+    Message m;
+    while (!fired)
+        while (peekMessage(m)) dispatchMessage(m);
+    EXPECT_EQ(firedAt, 20u);
+}
