@@ -22,8 +22,6 @@ namespace {
 // Where Debian's fonts-wine package puts its faces.
 constexpr const char* kBundledFontFolders[] = {"/usr/share/wine/fonts", "/usr/share/fonts/truetype/wine",
                                                "/usr/share/fonts/wine"};
-// Bitmap-only faces among them; the system's configuration hides bitmap faces unless accepted by name.
-constexpr const char* kAcceptedBitmapFamilies[] = {"MS Sans Serif", "Small Fonts"};
 constexpr const char* kLastFallbackFamily = "DejaVu Sans";
 constexpr int kDefaultHeight = -11;
 constexpr int kMaxPixelSize = 1024;   // larger requests are served at this size
@@ -41,11 +39,50 @@ std::shared_ptr<FT_LibraryRec_> freetype() {
     return library;
 }
 
-std::string acceptBitmapFamiliesXml() {
-    std::string xml = "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig><selectfont><acceptfont>";
-    for (const char* family : kAcceptedBitmapFamilies)
-        xml += std::string("<pattern><patelt name=\"family\"><string>") + family + "</string></patelt></pattern>";
-    return xml + "</acceptfont></selectfont></fontconfig>";
+// The bundled faces form a font set of their own that is searched first for the families it
+// holds: the system configuration hides bitmap-only faces such as "MS Sans Serif", and teaching it
+// otherwise through configuration text leaks inside fontconfig.
+FcFontSet*& bundledFonts() {
+    // Everything is handed back to fontconfig at exit: it keeps offsets rather than pointers inside
+    // its patterns, so leak checkers cannot see that they are still in use.
+    static struct Session {
+        FcFontSet* set = nullptr;
+        ~Session() {
+            if (set) FcFontSetDestroy(set);
+            FcFini();
+        }
+    } session;
+    return session.set;
+}
+
+void loadBundledFonts() {
+    FcFontSet* set = FcFontSetCreate();
+    if (!set) return;
+    std::error_code ec;
+    for (const char* folder : kBundledFontFolders) {
+        if (!std::filesystem::is_directory(folder, ec)) continue;
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+            if (entry.is_regular_file(ec)) files.push_back(entry.path().string());
+        std::sort(files.begin(), files.end());
+        for (const std::string& file : files) {
+            int faces = 1;
+            for (int id = 0; id < faces; ++id) {
+                FcPattern* face = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), unsigned(id), nullptr, &faces);
+                if (face && !FcFontSetAdd(set, face)) FcPatternDestroy(face);
+            }
+        }
+    }
+    bundledFonts() = set;
+}
+
+bool holdsFamily(const FcFontSet* set, const std::string& familyUtf8) {
+    for (int i = 0; i < set->nfont; ++i) {
+        FcChar8* family = nullptr;
+        for (int n = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
+            if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(familyUtf8.c_str())) == 0) return true;
+    }
+    return false;
 }
 
 struct Match {
@@ -64,7 +101,12 @@ std::optional<Match> matchFamily(const std::string& familyUtf8, int weight, bool
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* found = nullptr;
+    if (FcFontSet* bundled = bundledFonts(); bundled && holdsFamily(bundled, familyUtf8)) {
+        FcFontSet* sets[] = {bundled};
+        found = FcFontSetMatch(nullptr, sets, 1, pattern, &result);
+    }
+    if (!found) found = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
     if (!found) return std::nullopt;
     Match m;
@@ -141,13 +183,7 @@ void emboldenBitmap(Glyph& g) {
 void initializeFonts() {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (!FcInit()) return;
-        FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(acceptBitmapFamiliesXml().c_str()),
-                                       FcFalse);
-        std::error_code ec;
-        for (const char* folder : kBundledFontFolders)
-            if (std::filesystem::is_directory(folder, ec))
-                FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder));
+        if (FcInit()) loadBundledFonts();
     });
 }
 

@@ -125,12 +125,12 @@ std::vector<Rect> fromRows(int top, const std::vector<Spans>& rows) {
 
 // Rows of a rectangle whose corners are quarter ellipses of the given size (the whole ellipse when
 // the corner size equals the rectangle's size).
-std::vector<Rect> roundedRows(const Rect& bounds, int cornerWidth, int cornerHeight) {
+std::vector<Rect> roundedRows(const Rect& bounds, double cornerWidth, double cornerHeight) {
     const Rect b = bounds.intersect({-kShapeLimit, -kShapeLimit, kShapeLimit, kShapeLimit});
     if (b.empty()) return {};
     // Sizes in double: the bounds may span more than an int can hold.
-    const double rx = std::clamp(double(cornerWidth), 0.0, double(bounds.right) - bounds.left) / 2.0;
-    const double ry = std::clamp(double(cornerHeight), 0.0, double(bounds.bottom) - bounds.top) / 2.0;
+    const double rx = std::clamp(cornerWidth, 0.0, double(bounds.right) - bounds.left) / 2.0;
+    const double ry = std::clamp(cornerHeight, 0.0, double(bounds.bottom) - bounds.top) / 2.0;
     std::vector<Spans> rows;
     rows.reserve(std::size_t(b.height()));
     for (int y = b.top; y < b.bottom; ++y) {
@@ -209,7 +209,7 @@ Region Region::fromRects(const std::vector<Rect>& rects) {
 
 Region Region::ellipse(const Rect& bounds) {
     Region result;
-    result.rects_ = roundedRows(bounds, bounds.width(), bounds.height());
+    result.rects_ = roundedRows(bounds, double(bounds.right) - bounds.left, double(bounds.bottom) - bounds.top);
     return result;
 }
 
