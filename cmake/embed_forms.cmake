@@ -1,4 +1,6 @@
-# Writes a C++ source that holds every window description as a byte array, keyed by file name.
+# Writes a C++ source that holds every window description of DIR as a byte array, keyed by file name.
+file(GLOB INPUTS ${DIR}/*.dfm)
+list(SORT INPUTS)
 set(arrays "")
 set(entries "")
 foreach(input IN LISTS INPUTS)

@@ -14,5 +14,4 @@ object Form1: TForm1
   Font.Style = []
   Position = poScreenCenter
   OnClose = FormClose
-  OnCreate = FormCreate
 end

@@ -13,14 +13,6 @@ object Form2: TForm2
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Position = poScreenCenter
-  object FileListBox1: TFileListBox
-    Left = 8
-    Top = 8
-    Width = 97
-    Height = 25
-    Mask = '*.oop'
-    Visible = False
-  end
   object Timer1: TTimer
     Interval = 350
     OnTimer = Timer1Timer

@@ -1,1 +1,122 @@
-int main() { return 0; }
+// Нарвиль: on the X display, or with --headless on a virtual screen driven by a script.
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include "app/Program.h"
+#include "app/ScriptRunner.h"
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
+#include "runtime/Forms.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: narvil                                   run on the X display ($DISPLAY)\n"
+    "       narvil --headless [--screen WxH] [--script FILE|-]\n";
+
+struct Arguments {
+    plat::PlatformOptions platform;
+    std::string script;  // empty: none
+};
+
+bool ParseScreen(const std::string& text, plat::Size& size) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        std::size_t used = 0;
+        size.cx = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        size.cy = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return size.cx >= 64 && size.cy >= 64 && size.cx <= 8192 && size.cy <= 8192;
+}
+
+bool ParseArguments(int argc, char** argv, Arguments& args, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        if (a == "--headless") {
+            args.platform.headless = true;
+        } else if (a == "--screen") {
+            const std::string v = value();
+            if (!ParseScreen(v, args.platform.screen)) {
+                error = "bad screen size '" + v + "' (expected WxH, e.g. 1024x768)";
+                return false;
+            }
+        } else if (a == "--script") {
+            args.script = value();
+            if (args.script.empty()) {
+                error = "--script needs a file name (or - for standard input)";
+                return false;
+            }
+        } else {
+            error = "unknown argument '" + a + "'";
+            return false;
+        }
+    }
+    if (!args.script.empty() && !args.platform.headless) {
+        error = "--script needs --headless";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    std::string error;
+    if (!ParseArguments(argc, argv, args, error)) {
+        std::cerr << "narvil: " << error << "\n" << kUsage;
+        return 2;
+    }
+
+    // The script is read and checked whole before the program starts.
+    std::vector<narvil::ScriptCommand> commands;
+    if (!args.script.empty()) {
+        std::ifstream file;
+        if (args.script != "-") {
+            file.open(args.script);
+            if (!file) {
+                std::cerr << "narvil: cannot open script '" << args.script << "'\n";
+                return 2;
+            }
+        }
+        try {
+            commands = narvil::ParseScript(args.script == "-" ? std::cin : file);
+        } catch (const narvil::ScriptError& e) {
+            std::cerr << "narvil: " << e.what() << "\n";
+            return 2;
+        }
+    }
+
+    if (!plat::initializePlatform(args.platform, error)) {
+        std::cerr << "narvil: " << error << "\n"
+                  << "Start it on an X display, or with --headless for the virtual screen.\n";
+        return 1;
+    }
+
+    std::unique_ptr<narvil::ScriptRunner> runner;
+    if (args.platform.headless) {
+        auto& headless = dynamic_cast<plat::HeadlessBackend&>(plat::backend());
+        runner = std::make_unique<narvil::ScriptRunner>(headless, std::move(commands), std::cout, std::cerr);
+        headless.setDriver([&runner](std::optional<std::uint64_t> deadline) { return runner->Step(deadline); });
+    }
+
+    int exitCode = 0;
+    try {
+        narvil::RunProgram();
+    } catch (const Exception& e) {
+        // Only start-up can get here; handlers report through the error display.
+        Application->ShowException(e);
+        exitCode = 1;
+    }
+    if (runner && runner->Failed()) exitCode = 2;
+    plat::shutdownPlatform();
+    return exitCode;
+}

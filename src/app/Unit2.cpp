@@ -1,0 +1,23 @@
+#include "app/Unit2.h"
+#include "app/Unit1.h"
+#include "platform/system.h"
+#include "runtime/ClassRegistry.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(TComponent* owner) : TForm(owner) { InitializeForm("Unit2"); }
+
+const char* TForm2::ClassName() const { return "TForm2"; }
+
+// Runs once: the timer is switched off first, so however long the work takes it never fires again.
+void TForm2::Timer1Timer(TObject*) {
+    Timer1->SetEnabled(false);
+    Hide();
+    plat::sleepMs(100);
+    Form1->Show();
+}
+
+static const bool registered = RegisterClass<TForm2>("TForm2", "TForm")
+    .Field("Timer1", &TForm2::Timer1)
+    .Handler("Timer1Timer", &TForm2::Timer1Timer)
+    .Done();

@@ -1,0 +1,10 @@
+#include "app/Unit3.h"
+#include "runtime/ClassRegistry.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3(TComponent* owner) : TForm(owner) { InitializeForm("Unit3"); }
+
+const char* TForm3::ClassName() const { return "TForm3"; }
+
+static const bool registered = RegisterClass<TForm3>("TForm3", "TForm").Done();

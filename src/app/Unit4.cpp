@@ -1,0 +1,10 @@
+#include "app/Unit4.h"
+#include "runtime/ClassRegistry.h"
+
+TForm4* Form4 = nullptr;
+
+TForm4::TForm4(TComponent* owner) : TForm(owner) { InitializeForm("Unit4"); }
+
+const char* TForm4::ClassName() const { return "TForm4"; }
+
+static const bool registered = RegisterClass<TForm4>("TForm4", "TForm").Done();

@@ -1,0 +1,10 @@
+#include "app/Unit5.h"
+#include "runtime/ClassRegistry.h"
+
+TForm5* Form5 = nullptr;
+
+TForm5::TForm5(TComponent* owner) : TForm(owner) { InitializeForm("Unit5"); }
+
+const char* TForm5::ClassName() const { return "TForm5"; }
+
+static const bool registered = RegisterClass<TForm5>("TForm5", "TForm").Done();

@@ -1,0 +1,11 @@
+// The window that explains how to support the author, shown modally.
+#pragma once
+#include "runtime/Forms.h"
+
+class TForm5 : public TForm {
+public:
+    explicit TForm5(TComponent* owner);
+    const char* ClassName() const override;
+};
+
+extern TForm5* Form5;
