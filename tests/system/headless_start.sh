@@ -24,6 +24,19 @@ for f in Form1 Form3 Form4 Form5; do
   echo "$out" | grep "^$f " | grep -q ' visible=0 ' || fail "$f visible at start"
 done
 
+# The one-shot timer swaps the progress window for the main window, centred.
+out=$(printf 'wait 600\ndump\nquit\n' | "$program" --headless --script - 2>&1) || fail "exit code $? after the swap: $out"
+echo "$out" | grep '^Form2 ' | grep -q ' visible=0 ' || fail "Form2 still visible: $out"
+form1=$(echo "$out" | grep '^Form1 ')
+echo "$form1" | grep -q ' visible=1 ' || fail "Form1 not shown: $form1"
+echo "$form1" | grep -q ' client=505,360 ' || fail "Form1 client size: $form1"
+
+# Closing the main window ends the program, although it is not the application's main window.
+out=$(printf 'wait 600\nkey Alt+F4\nwait 100\ndump\n' | "$program" --headless --script - 2>&1)
+code=$?
+[ $code -eq 0 ] || fail "exit code $code after closing Form1: $out"
+[ -z "$out" ] || fail "the program went on after Form1 was closed: $out"
+
 # An unknown command stops the script with an error naming its line.
 out=$(printf 'wait 10\nfrobnicate 1 2\ndump\n' | "$program" --headless --script - 2>&1)
 code=$?
