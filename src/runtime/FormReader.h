@@ -2,7 +2,7 @@
 // components from it.
 //
 //     object Form2: TForm2
-//       Caption = 'Составление списка'      strings: '' is a quote, #nnn a character code,
+//       Caption = 'Составление списка'      strings: '' is a quote, #nnn a Unicode character code,
 //       Font.Name = 'MS Sans Serif'           parts joined with + (also across lines)
 //       BorderIcons = [biSystemMenu]          sets; integers (also $hex), floats, identifiers
 //       Items.Strings = ( 'a' 'b' )           lists; binary data { 0A1B }; collections < item ... end >
