@@ -133,7 +133,7 @@ void TOrvListBox::PaintHeader() {
         const auto& section = static_cast<const TOrvHeaderSection&>(*sections_.Items(k));
         const plat::Rect cell{left, 0, left + section.Width(), headerHeight_};
         canvas.Brush().SetColor(clBtnFace);
-        canvas.TextRect(cell, cell.left + 4, cell.top + 2, section.Text());
+        PaintCellText(cell, cell.top + 2, section.Alignment(), section.Text());
         // A raised edge: light above and left, shadow below and right.
         canvas.Pen().SetColor(clBtnHighlight);
         canvas.MoveTo(cell.left, cell.bottom - 1);
@@ -153,9 +153,10 @@ void TOrvListBox::PaintRow(int index, const plat::Rect& row) {
     canvas.Pen().SetColor(clBtnFace);
     int left = row.left;
     for (int k = 0; k < sections_.Count(); ++k) {
-        const int right = left + static_cast<const TOrvHeaderSection&>(*sections_.Items(k)).Width();
+        const auto& section = static_cast<const TOrvHeaderSection&>(*sections_.Items(k));
+        const int right = left + section.Width();
         const plat::Rect cell{left, row.top, right - 1, row.bottom - 1};
-        canvas.TextRect(cell, cell.left + 2, cell.top + 1, ExtractColumn(line, delimiter_, k));
+        PaintCellText(cell, cell.top + 1, section.Alignment(), ExtractColumn(line, delimiter_, k));
         canvas.MoveTo(right - 1, row.top);
         canvas.LineTo(right - 1, row.bottom);
         left = right;
@@ -164,10 +165,20 @@ void TOrvListBox::PaintRow(int index, const plat::Rect& row) {
     canvas.LineTo(row.right, row.bottom - 1);
 }
 
+void TOrvListBox::PaintCellText(const plat::Rect& cell, int y, TAlignment alignment, const AnsiString& text) {
+    constexpr int kMargin = 3;
+    TCanvas& canvas = Canvas();
+    int x = cell.left + kMargin;
+    if (alignment == TAlignment::taRightJustify) x = cell.right - kMargin - canvas.TextWidth(text);
+    if (alignment == TAlignment::taCenter) x = (cell.left + cell.right - canvas.TextWidth(text)) / 2;
+    canvas.TextRect(cell, x, y, text);
+}
+
 static const bool registered =
     RegisterClass<TOrvHeaderSection>("TOrvHeaderSection", "TCollectionItem")
         .Property("Width", &TOrvHeaderSection::SetWidth)
         .Property("Text", &TOrvHeaderSection::SetText)
+        .Property("Alignment", &TOrvHeaderSection::SetAlignment)
         .Done() &&
     RegisterClass<TOrvListItems>("TOrvListItems", "TStrings").Done() &&
     RegisterClass<TOrvListBox>("TOrvListBox", "TCustomControl")

@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 #include "runtime/Controls.h"
+#include "runtime/StdCtrls.h"
 #include "runtime/Strings.h"
 
 // One display column of the header.
@@ -16,10 +17,13 @@ public:
     void SetWidth(int width);
     const AnsiString& Text() const { return text_; }
     void SetText(const AnsiString& text);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
 
 private:
     int width_ = 50;
     AnsiString text_;
+    TAlignment alignment_ = TAlignment::taLeftJustify;
 };
 
 // The lines of a TOrvListBox. Add places a line at its sorted place while Sorted is on; Insert
@@ -81,6 +85,8 @@ protected:
 private:
     void PaintHeader();
     void PaintRow(int index, const plat::Rect& row);
+    // Text in a cell, placed by the section's alignment and clipped to the cell.
+    void PaintCellText(const plat::Rect& cell, int y, TAlignment alignment, const AnsiString& text);
 
     TOrvListItems items_;
     TCollection sections_;
