@@ -30,9 +30,10 @@ plat::FileOp platformOperation(TOrvFileOperation kind) {
     return plat::FileOp::Delete;
 }
 
-// A single path becomes a one-item list: its full path ended by a double NUL.
+// A single path becomes a one-item list: its full path ended by a double NUL (an empty destination
+// is the current folder).
 AnsiString asPathList(const AnsiString& path) {
-    if (path.empty() || path.find('\0') != AnsiString::npos) return path;
+    if (path.find('\0') != AnsiString::npos) return path;
     return ExpandFileName(path) + '\0' + '\0';
 }
 
