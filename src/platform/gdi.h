@@ -127,6 +127,10 @@ public:
     Surface* surface() const;
     Point origin() const { return origin_; }
     void setOrigin(Point p);  // moves the logical origin (the clip stays where it is on the surface)
+    // Logical to device coordinates; coordinates are first held within a range in which no sum of
+    // a few of them overflows, so absurd values draw nothing instead of wrapping round.
+    Point toDevice(Point logical) const;
+    Rect toDevice(const Rect& logical) const;
 
     // Clipping, in logical coordinates. A null clip means the whole visible area.
     void setClip(const Region* logical);

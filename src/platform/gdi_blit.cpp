@@ -2,7 +2,6 @@
 // stretching with mirroring, and copies that leave out a key colour. Whole frames of the skin go
 // through here, so the copies work on row spans.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "gdi.h"
@@ -84,19 +83,21 @@ private:
     int stride_ = 0, originX_ = 0, originY_ = 0;
 };
 
-// Source position of each destination index along one axis for nearest-pixel scaling.
-std::vector<int> nearestMap(int destCount, int srcStart, int srcCount, bool mirror) {
-    std::vector<int> map(static_cast<std::size_t>(destCount));
-    for (int j = 0; j < destCount; ++j) {
-        int k = int((std::int64_t(2 * j + 1) * srcCount) / (std::int64_t(2) * destCount));
+// Source positions for the destination positions [first, first + count) of a nearest-pixel
+// scaling of `destCount` positions onto `srcCount` ones starting at `srcStart`.
+std::vector<int> nearestMap(int first, int count, int destCount, int srcStart, int srcCount, bool mirror) {
+    std::vector<int> map(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::int64_t j = first + i;
+        int k = int((2 * j + 1) * srcCount / (std::int64_t(2) * destCount));
         if (mirror) k = srcCount - 1 - k;
-        map[std::size_t(j)] = srcStart + k;
+        map[std::size_t(i)] = srcStart + k;
     }
     return map;
 }
 
-// The destination indexes [first, last) whose source positions lie in [lo, hi); the map is
-// monotonic, so they form one run.
+// The indexes [first, last) whose source positions lie in [lo, hi); the map is monotonic, so they
+// form one run.
 std::pair<int, int> validRun(const std::vector<int>& map, int lo, int hi) {
     int first = 0, last = int(map.size());
     while (first < last && (map[std::size_t(first)] < lo || map[std::size_t(first)] >= hi)) ++first;
@@ -110,8 +111,10 @@ struct Normalized {
 };
 
 Normalized normalize(const Dc& dc, int x, int y, int w, int h) {
-    const Rect r{std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)};
-    return {r.offset(dc.origin().x, dc.origin().y), w < 0, h < 0};
+    const std::int64_t x2 = std::int64_t(x) + w, y2 = std::int64_t(y) + h;
+    return {dc.toDevice(raster::clampedRect(std::min<std::int64_t>(x, x2), std::min<std::int64_t>(y, y2),
+                                            std::max<std::int64_t>(x, x2), std::max<std::int64_t>(y, y2))),
+            w < 0, h < 0};
 }
 
 // Scales the source rectangle onto the destination one (both normalized) pixel by pixel;
@@ -123,27 +126,35 @@ void stretchPixels(Dc& dst, const Normalized& d, Dc& src, const Normalized& s, b
     Surface* ss = src.surface();
     const Rect readable = s.rect.intersect(ss->bounds());
     if (readable.empty()) return;
-    const std::vector<int> cols = nearestMap(d.rect.width(), s.rect.left, s.rect.width(), d.flipX != s.flipX);
-    const std::vector<int> rows = nearestMap(d.rect.height(), s.rect.top, s.rect.height(), d.flipY != s.flipY);
+    // Only the part that can change is mapped: the rectangles may be far larger than the surfaces.
+    const Rect reach = d.rect.intersect(ds->bounds()).intersect(dst.deviceClip().box());
+    if (reach.empty()) return;
+    const std::vector<int> cols = nearestMap(reach.left - d.rect.left, reach.width(), d.rect.width(), s.rect.left,
+                                             s.rect.width(), d.flipX != s.flipX);
+    const std::vector<int> rows = nearestMap(reach.top - d.rect.top, reach.height(), d.rect.height(), s.rect.top,
+                                             s.rect.height(), d.flipY != s.flipY);
     // Destination pixels whose source lies outside the source surface stay as they are.
     const auto [firstCol, lastCol] = validRun(cols, readable.left, readable.right);
     const auto [firstRow, lastRow] = validRun(rows, readable.top, readable.bottom);
-    const Rect target{d.rect.left + firstCol, d.rect.top + firstRow, d.rect.left + lastCol, d.rect.top + lastRow};
+    const Rect target{reach.left + firstCol, reach.top + firstRow, reach.left + lastCol, reach.top + lastRow};
     if (target.empty()) return;
-    src.prepareRead(readable);
-    const SourcePixels pixels(*ss, ds, readable);
+    const int c0 = cols[std::size_t(firstCol)], c1 = cols[std::size_t(lastCol - 1)];
+    const int r0 = rows[std::size_t(firstRow)], r1 = rows[std::size_t(lastRow - 1)];
+    const Rect needed{std::min(c0, c1), std::min(r0, r1), std::max(c0, c1) + 1, std::max(r0, r1) + 1};
+    src.prepareRead(needed);
+    const SourcePixels pixels(*ss, ds, needed);
 
     const Rect touched = raster::forEachVisible(dst, target, [&](const Rect& part) {
-        const int* colMap = cols.data() + (part.left - d.rect.left);
+        const int* colMap = cols.data() + (part.left - reach.left);
         for (int y = part.top; y < part.bottom; ++y) {
-            const int sy = rows[std::size_t(y - d.rect.top)];
+            const int sy = rows[std::size_t(y - reach.top)];
             Pixel* out = ds->row(y) + part.left;
-            if (rowsRepeat && y > part.top && sy == rows[std::size_t(y - 1 - d.rect.top)]) {
+            if (rowsRepeat && y > part.top && sy == rows[std::size_t(y - 1 - reach.top)]) {
                 std::memcpy(out, ds->row(y - 1) + part.left, std::size_t(part.width()) * sizeof(Pixel));
                 continue;
             }
-            const Pixel* in = pixels.at(readable.left, sy);
-            for (int i = 0; i < part.width(); ++i) put(out[i], in[colMap[i] - readable.left]);
+            const Pixel* in = pixels.at(needed.left, sy);
+            for (int i = 0; i < part.width(); ++i) put(out[i], in[colMap[i] - needed.left]);
         }
     });
     dst.damage(touched);
@@ -157,14 +168,15 @@ bool bitBlt(Dc& dst, int x, int y, int w, int h, Dc* src, int sx, int sy, Rop ro
     const bool withSource = needsSource(rop);
     if (withSource && (!src || !src->surface())) return false;
     if (w <= 0 || h <= 0) return true;
-    Rect device = Rect::fromSize(x + dst.origin().x, y + dst.origin().y, w, h);
+    Rect device = dst.toDevice(raster::clampedRect(x, y, std::int64_t(x) + w, std::int64_t(y) + h));
     if (!withSource) {
         paintWithoutSource(dst, device, rop);
         return true;
     }
     const Surface* ss = src->surface();
     // Offset from destination device coordinates to source device coordinates.
-    const int offX = sx + src->origin().x - device.left, offY = sy + src->origin().y - device.top;
+    const int offX = raster::clamped(std::int64_t(sx) + src->origin().x - device.left);
+    const int offY = raster::clamped(std::int64_t(sy) + src->origin().y - device.top);
     device = device.intersect(ss->bounds().offset(-offX, -offY));
     if (device.empty()) return true;
     const Rect sourceArea = device.offset(offX, offY);
@@ -180,14 +192,18 @@ bool bitBlt(Dc& dst, int x, int y, int w, int h, Dc* src, int sx, int sy, Rop ro
 
 bool stretchBlt(Dc& dst, int x, int y, int w, int h, Dc& src, int sx, int sy, int sw, int sh, Rop rop) {
     if (!dst.surface()) return false;
-    if (!needsSource(rop)) return bitBlt(dst, std::min(x, x + w), std::min(y, y + h), std::abs(w), std::abs(h), nullptr, 0, 0, rop);
+    const Normalized d = normalize(dst, x, y, w, h);
+    if (!needsSource(rop)) {
+        paintWithoutSource(dst, d.rect, rop);
+        return true;
+    }
     if (!src.surface()) return false;
     if (w == 0 || h == 0 || sw == 0 || sh == 0) return true;
-    const Normalized d = normalize(dst, x, y, w, h), s = normalize(src, sx, sy, sw, sh);
+    const Normalized s = normalize(src, sx, sy, sw, sh);
     if (d.rect.width() == s.rect.width() && d.rect.height() == s.rect.height() && d.flipX == s.flipX &&
         d.flipY == s.flipY)
-        return bitBlt(dst, std::min(x, x + w), std::min(y, y + h), d.rect.width(), d.rect.height(), &src,
-                      std::min(sx, sx + sw), std::min(sy, sy + sh), rop);
+        return bitBlt(dst, d.rect.left - dst.origin().x, d.rect.top - dst.origin().y, d.rect.width(), d.rect.height(),
+                      &src, s.rect.left - src.origin().x, s.rect.top - src.origin().y, rop);
     if (rop == Rop::SrcCopy)
         stretchPixels(dst, d, src, s, true, [](Pixel& out, Pixel in) { out = in; });
     else

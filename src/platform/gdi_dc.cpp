@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "raster.h"
 #include "system.h"
 
 namespace plat {
@@ -25,7 +26,8 @@ Pixel resolvePixel(ColorRef c) {
 Dc::Dc() : memory_(true), font_(createFont(LogFont{})) {}
 
 Dc::Dc(DcTarget* target, Point origin, const Region& visible)
-    : target_(target), origin_(origin), font_(createFont(LogFont{})) {
+    : target_(target), font_(createFont(LogFont{})) {
+    setOrigin(origin);
     if (target_) visible_ = Region::combine(visible, Region(target_->surface().bounds()), RegionOp::And);
     updateClip();
 }
@@ -50,7 +52,16 @@ void Dc::updateClip() {
     clip_ = userClip_ ? Region::combine(*userClip_, visible_, RegionOp::And) : visible_;
 }
 
-void Dc::setOrigin(Point p) { origin_ = p; }
+void Dc::setOrigin(Point p) { origin_ = {raster::clamped(p.x), raster::clamped(p.y)}; }
+
+Point Dc::toDevice(Point logical) const {
+    return {raster::clamped(std::int64_t(logical.x) + origin_.x), raster::clamped(std::int64_t(logical.y) + origin_.y)};
+}
+
+Rect Dc::toDevice(const Rect& logical) const {
+    return raster::clampedRect(std::int64_t(logical.left) + origin_.x, std::int64_t(logical.top) + origin_.y,
+                               std::int64_t(logical.right) + origin_.x, std::int64_t(logical.bottom) + origin_.y);
+}
 
 void Dc::setClip(const Region* logical) {
     if (!logical) {
@@ -64,12 +75,12 @@ void Dc::setClip(const Region* logical) {
 }
 
 void Dc::intersectClipRect(const Rect& logical) {
-    userClip_ = Region::combine(clip_, Region(logical.offset(origin_.x, origin_.y)), RegionOp::And);
+    userClip_ = Region::combine(clip_, Region(toDevice(logical)), RegionOp::And);
     updateClip();
 }
 
 void Dc::excludeClipRect(const Rect& logical) {
-    userClip_ = Region::combine(clip_, Region(logical.offset(origin_.x, origin_.y)), RegionOp::Diff);
+    userClip_ = Region::combine(clip_, Region(toDevice(logical)), RegionOp::Diff);
     updateClip();
 }
 
@@ -84,7 +95,7 @@ Rect Dc::clipBox() const {
     return box.empty() ? Rect{} : box.offset(-origin_.x, -origin_.y);
 }
 
-bool Dc::ptVisible(Point logical) const { return clip_.contains({logical.x + origin_.x, logical.y + origin_.y}); }
+bool Dc::ptVisible(Point logical) const { return clip_.contains(toDevice(logical)); }
 
 int Dc::save() {
     saved_.push_back({origin_, userClip_, font_, pen_, brush_, textColor_, bkColor_, bkMode_, penPos_});
@@ -130,7 +141,7 @@ void Dc::prepareRead(const Rect& deviceRect) const {
 }
 
 ColorRef Dc::getPixel(Point p) const {
-    const Point device{p.x + origin_.x, p.y + origin_.y};
+    const Point device = toDevice(p);
     Surface* s = surface();
     if (!s || !clip_.contains(device) || !s->bounds().contains(device)) return kNoColor;
     prepareRead(Rect::fromSize(device.x, device.y, 1, 1));
@@ -138,7 +149,7 @@ ColorRef Dc::getPixel(Point p) const {
 }
 
 void Dc::setPixel(Point p, ColorRef c) {
-    const Point device{p.x + origin_.x, p.y + origin_.y};
+    const Point device = toDevice(p);
     Surface* s = surface();
     if (!s || !clip_.contains(device) || !s->bounds().contains(device)) return;
     s->row(device.y)[device.x] = resolvePixel(c);

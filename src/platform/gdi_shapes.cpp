@@ -14,7 +14,10 @@ Rect normalized(const Rect& r) {
     return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
 }
 
-int penWidth(const Pen& pen) { return pen.style == PenStyle::Null ? 0 : std::max(1, pen.width); }
+// Wider pens than this are taken as this wide.
+constexpr int kMaxPenWidth = 1024;
+
+int penWidth(const Pen& pen) { return pen.style == PenStyle::Null ? 0 : std::clamp(pen.width, 1, kMaxPenWidth); }
 
 // On/off run lengths of the dashed pens, in pixels along the line.
 bool patternOn(PenStyle style, int step) {
@@ -120,7 +123,7 @@ void paintShape(Dc& dc, const Region& outer, const Region& inner) {
 Point Dc::moveTo(Point p) { return std::exchange(penPos_, p); }
 
 void Dc::lineTo(Point p) {
-    damage(strokeSegment(*this, {penPos_.x + origin_.x, penPos_.y + origin_.y}, {p.x + origin_.x, p.y + origin_.y}, pen_));
+    damage(strokeSegment(*this, toDevice(penPos_), toDevice(p), pen_));
     penPos_ = p;
 }
 
@@ -145,7 +148,7 @@ void Dc::polygon(const std::vector<Point>& pts) {
 }
 
 void Dc::rectangle(const Rect& r) {
-    const Rect device = normalized(r).offset(origin_.x, origin_.y);
+    const Rect device = toDevice(normalized(r));
     const int w = penWidth(pen_);
     if (brush_.style != BrushStyle::Null && brush_.color != kNoColor)
         damage(raster::paint(*this, device.inflate(-w, -w), resolvePixel(brush_.color)));
@@ -161,21 +164,21 @@ void Dc::rectangle(const Rect& r) {
 }
 
 void Dc::ellipse(const Rect& r) {
-    const Rect device = normalized(r).offset(origin_.x, origin_.y);
+    const Rect device = toDevice(normalized(r));
     const int w = penWidth(pen_);
     paintShape(*this, Region::ellipse(device), Region::ellipse(device.inflate(-w, -w)));
 }
 
 void Dc::roundRect(const Rect& r, int ellipseWidth, int ellipseHeight) {
-    const Rect device = normalized(r).offset(origin_.x, origin_.y);
+    const Rect device = toDevice(normalized(r));
     const int w = penWidth(pen_);
-    paintShape(*this, Region::roundRect(device, ellipseWidth, ellipseHeight),
-               Region::roundRect(device.inflate(-w, -w), ellipseWidth - 2 * w, ellipseHeight - 2 * w));
+    const int cw = raster::clamped(ellipseWidth), ch = raster::clamped(ellipseHeight);
+    paintShape(*this, Region::roundRect(device, cw, ch), Region::roundRect(device.inflate(-w, -w), cw - 2 * w, ch - 2 * w));
 }
 
 void Dc::fillRect(const Rect& r, ColorRef color) {
     if (color == kNoColor) return;
-    raster::fill(*this, r.offset(origin_.x, origin_.y), resolvePixel(color));
+    raster::fill(*this, toDevice(r), resolvePixel(color));
 }
 
 void Dc::fillRegion(const Region& logical, ColorRef color) {
@@ -187,13 +190,13 @@ void Dc::fillRegion(const Region& logical, ColorRef color) {
 
 void Dc::frameRect(const Rect& r, ColorRef color) {
     if (color == kNoColor || r.empty()) return;
-    damage(paintFrame(*this, r.offset(origin_.x, origin_.y), 1, resolvePixel(color)));
+    damage(paintFrame(*this, toDevice(r), 1, resolvePixel(color)));
 }
 
-void Dc::invertRect(const Rect& r) { raster::invert(*this, r.offset(origin_.x, origin_.y)); }
+void Dc::invertRect(const Rect& r) { raster::invert(*this, toDevice(r)); }
 
 void Dc::drawFocusRect(const Rect& r) {
-    const Rect d = r.offset(origin_.x, origin_.y);
+    const Rect d = toDevice(r);
     if (d.empty()) return;
     // Every other pixel of the border, starting with the top-left corner; each pixel once, so that
     // drawing the same rectangle twice restores what was there.
@@ -226,7 +229,7 @@ void Dc::drawEdge(const Rect& r, bool raised, bool soft) {
         innerTl = soft ? BtnShadow : DkShadow3d;
         innerBr = Light3d;
     }
-    Rect ring = r.offset(origin_.x, origin_.y);
+    Rect ring = toDevice(r);
     Rect touched;
     for (const auto& [tl, br] : {std::pair{outerTl, outerBr}, std::pair{innerTl, innerBr}}) {
         if (ring.empty()) break;

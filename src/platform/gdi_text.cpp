@@ -101,43 +101,43 @@ private:
 int Dc::drawTextW(std::u16string_view text, Rect& r, unsigned flags) {
     const RenderFont& font = renderFontOf(*font_);
     const int lineHeight = font.metrics().height;
-    const std::vector<text::Line> lines = text::layout(font, text, flags, r.width());
+    const Rect box = toDevice(r);
+    const std::vector<text::Line> lines = text::layout(font, text, flags, box.width());
     const int total = int(lines.size()) * lineHeight;
     if (flags & dt::CalcRect) {
         if (!(flags & dt::WordBreak)) {
             int widest = 0;
             for (const text::Line& line : lines) widest = std::max(widest, line.width);
-            r.right = r.left + widest;
+            r.right = raster::clamped(std::int64_t(r.left) + widest);
         }
-        r.bottom = r.top + total;
+        r.bottom = raster::clamped(std::int64_t(r.top) + total);
         return total;
     }
     if (!surface() || lines.empty()) return total;
 
-    int top = r.top;
+    int top = box.top;
     if (flags & dt::SingleLine) {
         if (flags & dt::Bottom)
-            top = r.bottom - total;
+            top = box.bottom - total;
         else if (flags & dt::VCenter)
-            top = r.top + (r.height() - total) / 2;
+            top = box.top + (box.height() - total) / 2;
     }
     unsigned align = flags & (dt::Center | dt::Right);
     if ((flags & dt::RtlReading) && align == dt::Left) align = dt::Right;
 
-    const Rect deviceRect = r.offset(origin_.x, origin_.y);
-    LinePainter painter(*this, font, (flags & dt::NoClip) ? nullptr : &deviceRect);
+    LinePainter painter(*this, font, (flags & dt::NoClip) ? nullptr : &box);
     const Pixel color = resolvePixel(textColor_);
     const Pixel bk = resolvePixel(bkColor_);
     const Pixel* background = bkMode_ == BkMode::Opaque ? &bk : nullptr;
     const int tabs = text::tabWidth(font, flags);
     Rect touched;
     for (const text::Line& line : lines) {
-        int x = r.left;
+        int x = box.left;
         if (align & dt::Right)
-            x = r.right - line.width;
+            x = box.right - line.width;
         else if (align & dt::Center)
-            x = r.left + (r.width() - line.width) / 2;
-        touched = touched.unite(painter.draw(x + origin_.x, top + origin_.y, line, tabs, color, background));
+            x = box.left + (box.width() - line.width) / 2;
+        touched = touched.unite(painter.draw(x, top, line, tabs, color, background));
         top += lineHeight;
     }
     damage(touched);
@@ -154,7 +154,8 @@ void Dc::textOutW(Point p, std::u16string_view text) {
     line.width = text::lineWidth(font, text, 0);
     LinePainter painter(*this, font, nullptr);
     const Pixel bk = resolvePixel(bkColor_);
-    damage(painter.draw(p.x + origin_.x, p.y + origin_.y, line, 0, resolvePixel(textColor_), bkMode_ == BkMode::Opaque ? &bk : nullptr));
+    const Point at = toDevice(p);
+    damage(painter.draw(at.x, at.y, line, 0, resolvePixel(textColor_), bkMode_ == BkMode::Opaque ? &bk : nullptr));
 }
 
 void Dc::textOut(Point p, std::string_view text) { textOutW(p, cp1251ToUtf16(text)); }

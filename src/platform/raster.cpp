@@ -2,6 +2,12 @@
 
 namespace plat::raster {
 
+int clamped(std::int64_t v) { return int(std::clamp<std::int64_t>(v, -kCoordinateLimit, kCoordinateLimit)); }
+
+Rect clampedRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    return {clamped(left), clamped(top), clamped(right), clamped(bottom)};
+}
+
 Rect paint(Dc& dc, const Rect& device, Pixel p) {
     Surface* s = dc.surface();
     return forEachVisible(dc, device, [&](const Rect& part) {

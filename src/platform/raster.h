@@ -2,9 +2,15 @@
 // and filling or inverting them row by row.
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include "gdi.h"
 
 namespace plat::raster {
+
+// Drawing coordinates are held within ±kCoordinateLimit (far beyond any surface).
+constexpr int kCoordinateLimit = 1 << 29;
+int clamped(std::int64_t v);
+Rect clampedRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
 // Calls fn(part) for every part of the device rectangle that lies inside the context's clip and its
 // surface; returns the bounding box of the parts visited.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/gdi.h"
 #include "platform/gdi_test_support.h"
 
@@ -113,4 +115,38 @@ TEST(DcColors, SystemColoursResolveAndDrawnPixelsHaveNoAlpha) {
     EXPECT_EQ(resolvePixel(rgb(0x12, 0x34, 0x56)), 0x00123456u);
     dc.fillRect({0, 0, 2, 1}, kNoColor);  // no colour paints nothing
     EXPECT_EQ(gdi_test::at(bmp, 1, 0), 0xFF123456u);
+}
+
+TEST(DcClipping, AbsurdCoordinatesNeitherWrapNorHang) {
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    Bitmap bmp(8, 8);
+    Dc dc;
+    dc.selectBitmap(&bmp);
+    dc.setOrigin({hi, lo});
+    dc.fillRect({0, 0, 8, 8}, rgb(255, 0, 0));  // far away from the bitmap
+    EXPECT_EQ(gdi_test::at(bmp, 0, 0), 0u);
+    dc.setOrigin({0, 0});
+    dc.fillRect({lo, lo, hi, hi}, rgb(255, 0, 0));
+    EXPECT_EQ(gdi_test::at(bmp, 7, 7), kRed);
+
+    dc.setPen({PenStyle::Solid, hi, rgb(0, 0, 255)});
+    dc.moveTo({lo, lo});
+    dc.lineTo({hi, hi});
+    dc.setPen({PenStyle::Solid, 1, rgb(0, 0, 255)});
+    dc.moveTo({lo, 3});
+    dc.lineTo({hi, 3});
+    EXPECT_EQ(gdi_test::at(bmp, 4, 3), 0x000000FFu);
+    dc.ellipse({lo, lo, hi, hi});
+    dc.roundRect({0, 0, 8, 8}, lo, hi);
+
+    Bitmap other(4, 4);
+    Dc src;
+    src.selectBitmap(&other);
+    EXPECT_TRUE(bitBlt(dc, lo, lo, hi, hi, &src, hi, hi));
+    EXPECT_TRUE(stretchBlt(dc, hi, hi, lo, lo, src, 0, 0, hi, 4));
+    EXPECT_TRUE(transparentBlt(dc, 0, 0, hi, hi, src, lo, lo, 4, 4, 0));
+    Rect r{lo, lo, hi, hi};
+    dc.drawText("text", r, dt::Center | dt::VCenter | dt::SingleLine);
+    dc.drawText("text", r, dt::CalcRect | dt::WordBreak);
+    dc.textOut({hi, hi}, "text");
 }
