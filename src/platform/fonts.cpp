@@ -249,6 +249,13 @@ RenderFont::RenderFont(const LogFont& lf) : logFont_(lf) {
                 0, scaled(long(hhea->Ascender) - hhea->Descender + hhea->Line_Gap - cellUnits, ppem, upem));
         metrics_.maxCharWidth = scaled(ftFace->max_advance_width, ppem, upem);
         if (os2 && os2->xAvgCharWidth > 0) metrics_.aveCharWidth = scaled(os2->xAvgCharWidth, ppem, upem);
+        // A requested average width stretches the glyphs horizontally.
+        if (logFont_.width > 0 && metrics_.aveCharWidth > 0) {
+            const int xppem = std::clamp(scaled(logFont_.width, ppem, metrics_.aveCharWidth), 1, kMaxPixelSize);
+            FT_Set_Pixel_Sizes(ftFace, FT_UInt(xppem), FT_UInt(ppem));
+            metrics_.maxCharWidth = scaled(ftFace->max_advance_width, xppem, upem);
+            metrics_.aveCharWidth = logFont_.width;
+        }
         underline_ = {scaled(-ftFace->underline_position, ppem, upem),
                       std::max(1, scaled(ftFace->underline_thickness, ppem, upem))};
         if (os2 && os2->yStrikeoutSize > 0)

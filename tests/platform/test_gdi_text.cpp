@@ -70,6 +70,12 @@ TEST(Fonts, SameDescriptionGivesTheSameObjectAndHeightsFollowTheSignRule) {
     EXPECT_NEAR(cell->metrics().height, 20, 1);
     const auto em = font("Tahoma", -20);
     EXPECT_NEAR(em->metrics().height - em->metrics().internalLeading, 20, 1);
+    // A requested average width stretches the text.
+    LogFont wide = font("Tahoma")->logFont();
+    wide.width = 2 * font("Tahoma")->metrics().aveCharWidth;
+    const auto stretched = createFont(wide);
+    EXPECT_EQ(stretched->metrics().aveCharWidth, wide.width);
+    EXPECT_NEAR(widthOf(*stretched, u"mmmmmmmm"), 2 * widthOf(*font("Tahoma"), u"mmmmmmmm"), 8);
 }
 
 TEST(WordBreak, LongParagraphWrapsIntoLinesThatFitTheWidth) {
