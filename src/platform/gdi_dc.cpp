@@ -23,10 +23,17 @@ Pixel resolvePixel(ColorRef c) {
     return pixelFromColor(isSystemColor(c) ? colorToRgb(c) : c);
 }
 
-Dc::Dc() : memory_(true), font_(createFont(LogFont{})) {}
+namespace {
+// Contexts are made on every paint; the default font is looked up once.
+const std::shared_ptr<Font>& defaultFont() {
+    static const std::shared_ptr<Font> font = createFont(LogFont{});
+    return font;
+}
+}  // namespace
 
-Dc::Dc(DcTarget* target, Point origin, const Region& visible)
-    : target_(target), font_(createFont(LogFont{})) {
+Dc::Dc() : memory_(true), font_(defaultFont()) {}
+
+Dc::Dc(DcTarget* target, Point origin, const Region& visible) : target_(target), font_(defaultFont()) {
     setOrigin(origin);
     if (target_) visible_ = Region::combine(visible, Region(target_->surface().bounds()), RegionOp::And);
     updateClip();

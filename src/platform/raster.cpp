@@ -1,6 +1,16 @@
 #include "raster.h"
 
 namespace plat::raster {
+namespace {
+
+Pixel inverted(Pixel p) { return (p ^ 0x00FFFFFFu) & 0x00FFFFFFu; }
+
+bool visible(const Dc& dc, int x, int y) {
+    const Surface* s = dc.surface();
+    return s && s->bounds().contains({x, y}) && dc.deviceClip().contains({x, y});
+}
+
+}  // namespace
 
 int clamped(std::int64_t v) { return int(std::clamp<std::int64_t>(v, -kCoordinateLimit, kCoordinateLimit)); }
 
@@ -16,14 +26,6 @@ Rect paint(Dc& dc, const Rect& device, Pixel p) {
 }
 
 void fill(Dc& dc, const Rect& device, Pixel p) { dc.damage(paint(dc, device, p)); }
-
-namespace {
-Pixel inverted(Pixel p) { return (p ^ 0x00FFFFFFu) & 0x00FFFFFFu; }
-bool visible(const Dc& dc, int x, int y) {
-    const Surface* s = dc.surface();
-    return s && s->bounds().contains({x, y}) && dc.deviceClip().contains({x, y});
-}
-}  // namespace
 
 void invert(Dc& dc, const Rect& device) {
     Surface* s = dc.surface();
