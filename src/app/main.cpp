@@ -117,6 +117,8 @@ int main(int argc, char** argv) {
         exitCode = 1;
     }
     if (runner && runner->Failed()) exitCode = 2;
+    // The windows go while the platform they live on is still there.
+    Application->DestroyComponents();
     plat::shutdownPlatform();
     return exitCode;
 }
