@@ -12,5 +12,10 @@ const char* TForm1::ClassName() const { return "TForm1"; }
 void TForm1::FormClose(TObject*, TCloseAction&) { Form2->Close(); }
 
 static const bool registered = RegisterClass<TForm1>("TForm1", "TForm")
+    .Field("OrvListBox1", &TForm1::OrvListBox1)
+    .Field("OrvListBox2", &TForm1::OrvListBox2)
+    .Field("ZelThemeList1", &TForm1::ZelThemeList1)
+    .Field("OrvStarter1", &TForm1::OrvStarter1)
+    .Field("ZelZelmora1", &TForm1::ZelZelmora1)
     .Handler("FormClose", &TForm1::FormClose)
     .Done();

@@ -14,4 +14,60 @@ object Form1: TForm1
   Font.Style = []
   Position = poScreenCenter
   OnClose = FormClose
+  object OrvListBox1: TOrvListBox
+    Left = 384
+    Top = 24
+    Width = 100
+    Height = 100
+    Delimiter = ' '
+    Sorted = True
+    HeaderSections = <
+      item
+        Width = 50
+      end
+      item
+        Width = 50
+      end
+      item
+        Width = 50
+      end>
+    HeaderHeight = 17
+    ItemHeight = 16
+    Visible = False
+  end
+  object OrvListBox2: TOrvListBox
+    Left = 384
+    Top = 128
+    Width = 100
+    Height = 100
+    Delimiter = '/'
+    HeaderSections = <
+      item
+        Width = 50
+      end
+      item
+        Width = 50
+      end
+      item
+        Width = 50
+      end
+      item
+        Width = 50
+      end>
+    HeaderHeight = 17
+    ItemHeight = 16
+    Visible = False
+  end
+  object ZelThemeList1: TZelThemeList
+  end
+  object OrvStarter1: TOrvStarter
+    StartOption = soSW_MAXIMIZE
+    Wait = False
+  end
+  object ZelZelmora1: TZelZelmora
+    ThemeList = ZelThemeList1
+    ThemeIndex = 0
+    DeltaHue = 0
+    DeltaBrightness = 0
+  end
 end

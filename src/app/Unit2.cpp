@@ -18,6 +18,11 @@ void TForm2::Timer1Timer(TObject*) {
 }
 
 static const bool registered = RegisterClass<TForm2>("TForm2", "TForm")
+    .Field("FileListBox1", &TForm2::FileListBox1)
+    .Field("OrvListBox1", &TForm2::OrvListBox1)
+    .Field("OrvStarter1", &TForm2::OrvStarter1)
+    .Field("OrvFileCtrl1", &TForm2::OrvFileCtrl1)
     .Field("Timer1", &TForm2::Timer1)
+    .Field("ZelZelmora1", &TForm2::ZelZelmora1)
     .Handler("Timer1Timer", &TForm2::Timer1Timer)
     .Done();

@@ -17,4 +17,42 @@ object Form2: TForm2
     Interval = 350
     OnTimer = Timer1Timer
   end
+  object FileListBox1: TFileListBox
+    Left = 8
+    Top = 80
+    Width = 97
+    Height = 49
+    Mask = '*.oop'
+    Visible = False
+  end
+  object OrvListBox1: TOrvListBox
+    Left = 112
+    Top = 80
+    Width = 100
+    Height = 100
+    Delimiter = ' '
+    HeaderSections = <
+      item
+        Width = 50
+      end
+      item
+        Width = 50
+      end>
+    HeaderHeight = 17
+    ItemHeight = 16
+    Visible = False
+  end
+  object OrvStarter1: TOrvStarter
+    StartOption = soSW_HIDE
+    Wait = True
+  end
+  object OrvFileCtrl1: TOrvFileCtrl
+    Options = [ffFilesOnly, ffNoActionConfirm, ffShowNoErrors, ffShowNoProgress, ffSimpleProgress]
+  end
+  object ZelZelmora1: TZelZelmora
+    ThemeList = Form1.ZelThemeList1
+    ThemeIndex = 0
+    DeltaHue = 0
+    DeltaBrightness = 0
+  end
 end

@@ -1,11 +1,14 @@
 // The notice shown while one entry is read from its archive.
 #pragma once
 #include "runtime/Forms.h"
+#include "skin/themes/zel_engine.h"
 
 class TForm3 : public TForm {
 public:
     explicit TForm3(TComponent* owner);
     const char* ClassName() const override;
+
+    TZelZelmora* ZelZelmora1 = nullptr;
 };
 
 extern TForm3* Form3;

@@ -13,4 +13,10 @@ object Form5: TForm5
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Position = poScreenCenter
+  object ZelZelmora1: TZelZelmora
+    ThemeList = Form1.ZelThemeList1
+    ThemeIndex = 0
+    DeltaHue = 0
+    DeltaBrightness = 0
+  end
 end

@@ -5,6 +5,7 @@
 #include "components/OrvStrUtils.h"
 #include "platform/system.h"
 #include "runtime/ClassRegistry.h"
+#include "runtime/Dump.h"
 
 // --- TOrvHeaderSection ---
 
@@ -113,6 +114,12 @@ void TOrvListBox::SetHeaderHeight(int height) {
 void TOrvListBox::SetItemHeight(int height) {
     itemHeight_ = std::max(height, 1);
     Invalidate();
+}
+
+void TOrvListBox::DumpFields(DumpWriter& writer) const {
+    writer.Number("count", Count());
+    writer.Number("index", -1);
+    writer.Items("items", items_.ToVector());
 }
 
 void TOrvListBox::Paint() {

@@ -79,6 +79,9 @@ public:
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int height);
 
+    // The records, for the script dump (the list has no selection).
+    void DumpFields(DumpWriter& writer) const override;
+
 protected:
     void Paint() override;
 
