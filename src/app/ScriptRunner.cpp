@@ -33,7 +33,7 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::optional<KeyStroke> ParseKey(const std::string& spec) {
+std::optional<KeyStroke> ParseKey(const std::string& chord) {
     static const std::map<std::string, std::pair<int, char>> named = {
         {"enter", {plat::vk::Return, '\r'}}, {"return", {plat::vk::Return, '\r'}},
         {"escape", {plat::vk::Escape, 0x1B}}, {"esc", {plat::vk::Escape, 0x1B}},
@@ -46,7 +46,7 @@ std::optional<KeyStroke> ParseKey(const std::string& spec) {
         {"right", {plat::vk::Right, 0}},
     };
     KeyStroke k;
-    std::stringstream parts(spec);
+    std::stringstream parts(chord);
     std::string part;
     std::vector<std::string> names;
     while (std::getline(parts, part, '+')) names.push_back(Lower(part));

@@ -64,7 +64,7 @@ TEST_F(Forms, ClosingAModalWindowEndsItsLoopWithCancel) {
         ++closeEvents;
     };
     bool mainEnabledMeanwhile = true;
-    Script({[&] {
+    script({[&] {
         mainEnabledMeanwhile = plat::isEnabled(main->WindowHandle());
         plat::sendMessage(dialog->WindowHandle(), plat::msg::SysCommand, plat::syscmd::Close, 0);
     }});
