@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/system.h"
 #include "skin/themes/zel_bitmap.h"
 
 using zel::Pixel;
@@ -19,6 +20,21 @@ std::vector<Pixel> randomPixels(std::size_t n, bool withAlpha) {
     for (auto& p : v) {
         p = Pixel(random());
         if (!withAlpha) p |= 0xFF000000u;
+    }
+    return v;
+}
+
+// A skin image's row: runs of opaque and of transparent pixels joined by short soft edges.
+std::vector<Pixel> skinLikePixels(std::size_t n) {
+    std::mt19937 random(2);
+    std::vector<Pixel> v;
+    while (v.size() < n) {
+        const auto kind = random() % 5;
+        const auto run = kind == 0 ? 1 + random() % 4 : 8 + random() % 40;
+        for (std::size_t k = 0; k < run && v.size() < n; ++k) {
+            const Pixel alpha = kind == 0 ? random() & 255 : kind % 2 ? 255 : 0;
+            v.push_back((alpha << 24) | (Pixel(random()) & 0xFFFFFF));
+        }
     }
     return v;
 }
@@ -41,10 +57,12 @@ void Memcpy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * std::int64_t(n));
 }
 
+// range(1) picks the source: 0 random alpha (as in a fade, where every pixel is partial), 1 a skin
+// image's row.
 template <zel::RowFn Row>
 void RowBench(benchmark::State& state) {
     const auto n = std::size_t(state.range(0));
-    const auto src = randomPixels(n, true);
+    const auto src = state.range(1) == 0 ? randomPixels(n, true) : skinLikePixels(n);
     const auto base = randomPixels(n, false);
     std::vector<Pixel> dst = base;
     for (auto _ : state) {
@@ -56,6 +74,10 @@ void RowBench(benchmark::State& state) {
 }
 
 void BlendRowVector(benchmark::State& state) { RowBench<zel::blendRowVector>(state); }
+void BlendRowVectorAvx2(benchmark::State& state) {
+    if (!plat::cpuFeatures().avx2) return state.SkipWithError("no AVX2");
+    RowBench<zel::blendRowVectorAvx2>(state);
+}
 void BlendRowPlain(benchmark::State& state) { RowBench<zel::blendRowPlain>(state); }
 void KeyCopyRow(benchmark::State& state) { RowBench<zel::keyCopyRow>(state); }
 void CopyRow(benchmark::State& state) { RowBench<zel::copyRow>(state); }
@@ -113,10 +135,11 @@ void ChangeHue(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Memcpy)->Arg(kRow)->Arg(505 * 360);
-BENCHMARK(BlendRowVector)->Arg(kRow);
-BENCHMARK(BlendRowPlain)->Arg(kRow);
-BENCHMARK(KeyCopyRow)->Arg(kRow);
-BENCHMARK(CopyRow)->Arg(kRow);
+BENCHMARK(BlendRowVector)->Args({kRow, 0})->Args({kRow, 1});
+BENCHMARK(BlendRowVectorAvx2)->Args({kRow, 0})->Args({kRow, 1})->Args({505 * 360, 0});
+BENCHMARK(BlendRowPlain)->Args({kRow, 0})->Args({kRow, 1});
+BENCHMARK(KeyCopyRow)->Args({kRow, 0});
+BENCHMARK(CopyRow)->Args({kRow, 0});
 BENCHMARK(StretchTo)->Args({150, 0})->Args({50, 0})->Args({150, 1})->Args({50, 1});
 BENCHMARK(TileDraw);
 BENCHMARK(DrawBehind);

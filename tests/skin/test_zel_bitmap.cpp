@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/system.h"
 #include "skin/themes/zel_bitmap.h"
 
 using zel::Pixel;
@@ -104,23 +105,55 @@ TEST(ZelBlend, RowsFollowTheirFormulasOnRandomPixels) {
         }
         return out;
     };
-    for (int n : {1, 3, 4, 7, 64, 131}) {
+    const bool avx2 = plat::cpuFeatures().avx2;
+    // Lengths around the 4- and 8-pixel steps; runs of one alpha kind reach the whole-step shortcuts.
+    for (int n : {1, 3, 4, 7, 8, 9, 15, 17, 64, 131, 505}) {
         const auto count = static_cast<std::size_t>(n);
-        std::vector<Pixel> src(count), dst(count);
-        for (int i = 0; i < n; ++i) {
-            const int pick = int(random() % 4);
-            const Pixel alpha = pick == 0 ? 0 : pick == 1 ? 255 : random() & 255;
-            src[std::size_t(i)] = (alpha << 24) | (random() & 0xFFFFFF);
-            dst[std::size_t(i)] = Pixel(random());
+        std::vector<Pixel> src, dst(count);
+        while (src.size() < count) {
+            const auto pick = random() % 4;
+            const auto run = 1 + random() % 20;
+            for (std::size_t k = 0; k < run; ++k) {
+                const Pixel alpha = pick == 0 ? 0 : pick == 1 ? 255 : random() & 255;
+                src.push_back((alpha << 24) | (random() & 0xFFFFFF));
+            }
         }
-        auto plainOut = dst, vectorOut = dst;
+        src.resize(count);
+        for (auto& d : dst) d = Pixel(random());
+        auto plainOut = dst, vectorOut = dst, avx2Out = dst;
         zel::blendRowPlain(src.data(), plainOut.data(), n);
         zel::blendRowVector(src.data(), vectorOut.data(), n);
-        for (std::size_t i = 0; i < std::size_t(n); ++i) {
+        if (avx2) zel::blendRowVectorAvx2(src.data(), avx2Out.data(), n);
+        for (std::size_t i = 0; i < count; ++i) {
             ASSERT_EQ(plainOut[i], plain(src[i], dst[i])) << n << " " << i;
             ASSERT_EQ(vectorOut[i], vector(src[i], dst[i])) << n << " " << i;
+            if (avx2) {
+                ASSERT_EQ(avx2Out[i], vectorOut[i]) << n << " " << i;
+            }
         }
     }
+}
+
+// Every alpha against every pair of channel values, three colour channels a pixel.
+TEST(ZelBlend, Avx2RowEqualsTheVectorRowForEveryChannelValue) {
+    if (!plat::cpuFeatures().avx2) GTEST_SKIP() << "no AVX2";
+    std::vector<Pixel> src, dst;
+    for (Pixel a = 0; a < 256; ++a)
+        for (Pixel pair = 0; pair < 65536; pair += 3) {
+            Pixel s = a << 24, d = Pixel(a * 0x9E3779B9u) & 0xFF000000u;
+            for (Pixel k = 0; k < 3; ++k) {
+                const Pixel sd = (pair + k) & 0xFFFF;
+                s |= (sd >> 8) << (8 * k);
+                d |= (sd & 0xFF) << (8 * k);
+            }
+            src.push_back(s);
+            dst.push_back(d);
+        }
+    auto vectorOut = dst, avx2Out = dst;
+    zel::blendRowVector(src.data(), vectorOut.data(), int(src.size()));
+    zel::blendRowVectorAvx2(src.data(), avx2Out.data(), int(src.size()));
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_EQ(avx2Out[i], vectorOut[i]) << std::hex << src[i] << " over " << dst[i];
 }
 
 TEST(ZelBitmapPixels, TransparentColorTolerance) {

@@ -5,7 +5,9 @@
 #include "platform/system.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
+// Wider forms are compiled for their instruction set only and chosen at run time.
+#define ZEL_AVX2 __attribute__((target("avx2")))
 #endif
 
 namespace zel {
@@ -34,6 +36,25 @@ inline __m128i blendLanes(__m128i s16, __m128i d16) {
     const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
     const __m128i product = _mm_mullo_epi16(_mm_sub_epi16(s16, d16), a);
     return _mm_srli_epi16(_mm_add_epi16(product, _mm_slli_epi16(d16, 8)), 8);
+}
+
+// Eight pixels at once without widening. The exact lane value (a*(s-d) + 256*d) >> 8 lies in 0..255
+// and equals (high byte of a*(s-d) + d) mod 256, so the products only need their low 16 bits and
+// the destination is added back bytewise at the end. Blue and red are multiplied in the even
+// bytes' lanes, green and alpha in the odd bytes'. Alpha 255 is taken as 256, for which the
+// formula returns the source exactly; alpha 0 returns the destination.
+ZEL_AVX2 inline __m256i blendEightAvx2(__m256i s, __m256i d) {
+    const __m256i evenBytes = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i alphaToLanes = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1,  //
+                                                  3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    __m256i a = _mm256_shuffle_epi8(s, alphaToLanes);
+    a = _mm256_sub_epi16(a, _mm256_cmpeq_epi16(a, _mm256_set1_epi16(255)));
+
+    const __m256i evenDiff = _mm256_sub_epi16(_mm256_and_si256(s, evenBytes), _mm256_and_si256(d, evenBytes));
+    const __m256i oddDiff = _mm256_sub_epi16(_mm256_srli_epi16(s, 8), _mm256_srli_epi16(d, 8));
+    const __m256i even = _mm256_srli_epi16(_mm256_mullo_epi16(evenDiff, a), 8);
+    const __m256i odd = _mm256_andnot_si256(evenBytes, _mm256_mullo_epi16(oddDiff, a));
+    return _mm256_add_epi8(_mm256_or_si256(even, odd), d);
 }
 #endif
 
@@ -99,11 +120,42 @@ void blendRowVector(const Pixel* src, Pixel* dst, int n) {
     }
 }
 
+#if defined(__SSE2__)
+ZEL_AVX2 void blendRowVectorAvx2(const Pixel* src, Pixel* dst, int n) {
+    const __m256i alphaMask = _mm256_set1_epi32(int(kAlphaMask));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if (_mm256_testz_si256(s, alphaMask)) continue;
+        if (_mm256_testc_si256(s, alphaMask)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), blendEightAvx2(s, d));
+    }
+    if (i < n) {
+        // The masked pixels are neither read nor written.
+        const __m256i tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), tail);
+        const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), tail);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), tail, blendEightAvx2(s, d));
+    }
+}
+#else
+void blendRowVectorAvx2(const Pixel* src, Pixel* dst, int n) { blendRowVector(src, dst, n); }
+#endif
+
 const BlendForm kPlainBlend{blendPixelPlain, blendRowPlain};
 const BlendForm kVectorBlend{blendPixelVector, blendRowVector};
+const BlendForm kVectorBlendAvx2{blendPixelVector, blendRowVectorAvx2};
 
 const BlendForm& blendForm() {
-    static const BlendForm& chosen = plat::cpuFeatures().mmx ? kVectorBlend : kPlainBlend;
+    static const BlendForm& chosen = []() -> const BlendForm& {
+        const auto& cpu = plat::cpuFeatures();
+        if (!cpu.mmx) return kPlainBlend;
+        return cpu.avx2 ? kVectorBlendAvx2 : kVectorBlend;
+    }();
     return chosen;
 }
 

@@ -20,6 +20,8 @@ void blendRowPlain(const Pixel* src, Pixel* dst, int n);
 // The single pixel applies it unconditionally; the row skips alpha 0 and copies alpha 255.
 Pixel blendPixelVector(Pixel src, Pixel dst);
 void blendRowVector(const Pixel* src, Pixel* dst, int n);
+// The same row, eight pixels a step; only for processors with AVX2.
+void blendRowVectorAvx2(const Pixel* src, Pixel* dst, int n);
 
 using BlendPixelFn = Pixel (*)(Pixel src, Pixel dst);
 using RowFn = void (*)(const Pixel* src, Pixel* dst, int n);
@@ -30,6 +32,7 @@ struct BlendForm {
 };
 extern const BlendForm kPlainBlend;
 extern const BlendForm kVectorBlend;
+extern const BlendForm kVectorBlendAvx2;
 // The form installed for the process.
 const BlendForm& blendForm();
 inline Pixel blendPixel(Pixel src, Pixel dst) { return blendForm().pixel(src, dst); }
