@@ -28,7 +28,10 @@ AnsiString Format(const char* format, ...) {
 AnsiString ListIndexErrorText(int index) { return Format("List index out of bounds (%d)", index); }
 
 AnsiString InvalidIntegerText(std::string_view text) {
-    return "'" + AnsiString(text) + "' is not a valid integer value";
+    // Appended piece by piece: g++ 12 warns wrongly (-Wrestrict) about "'" + string.
+    AnsiString out = "'";
+    out.append(text).append("' is not a valid integer value");
+    return out;
 }
 
 AnsiString InsertLineErrorText() { return "Unable to insert a line"; }
