@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "runtime/Graphics.h"
 #include "skin/themes/zel_engine.h"
@@ -49,9 +51,8 @@ public:
 const bool testClassRegistered = (ThemeManager().RegisterThemeClass(ZelThemeClassOf<TTestTheme>()), true);
 
 std::vector<std::uint8_t> testThemeBytes(const char* name) {
-    std::vector<std::uint8_t> bytes{'T', 'E', 'S', 'T', std::uint8_t(std::strlen(name))};
-    bytes.insert(bytes.end(), name, name + std::strlen(name));
-    return bytes;
+    const std::string text = std::string("TEST") + char(std::strlen(name)) + name;
+    return {text.begin(), text.end()};
 }
 
 // Records the theme change messages it receives.
@@ -187,7 +188,7 @@ TEST_F(ThemeManagerTest, SelectorLoadsTheLastItemForAnIndexBeyondIt) {
     TZelThemeStream& item = *list.Themes().AddItem();
     auto data = testThemeBytes("Only");
     std::vector<std::uint8_t> stored{2, 4, 0, 0, 0, 'O', 'n', 'l', 'y', std::uint8_t(data.size()), 0, 0, 0, 0, 0, 0, 0};
-    stored.insert(stored.end(), data.begin(), data.end());
+    std::copy(data.begin(), data.end(), std::back_inserter(stored));
     item.SetThemeStream(stored);
 
     TZelZelmora selector(nullptr);
