@@ -127,6 +127,10 @@ public:
     Surface* surface() const;
     Point origin() const { return origin_; }
     void setOrigin(Point p);  // moves the logical origin (the clip stays where it is on the surface)
+    // Window contexts: follows the window to a new place on its target (or to none when it is gone)
+    // with a new visible area in device coordinates. The origin, the program's clip and the saved
+    // states all move by `shift`, so logical coordinates keep meaning the same spot of the window.
+    void relocate(DcTarget* target, Point shift, const Region& visible);
     // Logical to device coordinates; coordinates are first held within a range in which no sum of
     // a few of them overflows, so absurd values draw nothing instead of wrapping round.
     Point toDevice(Point logical) const;
@@ -194,6 +198,7 @@ public:
 
 private:
     struct State;
+    void setVisible(const Region& visible);
     void updateClip();
     bool memory_ = false;
     Bitmap* bitmap_ = nullptr;

@@ -35,8 +35,7 @@ Dc::Dc() : memory_(true), font_(defaultFont()) {}
 
 Dc::Dc(DcTarget* target, Point origin, const Region& visible) : target_(target), font_(defaultFont()) {
     setOrigin(origin);
-    if (target_) visible_ = Region::combine(visible, Region(target_->surface().bounds()), RegionOp::And);
-    updateClip();
+    setVisible(visible);
 }
 
 Dc::~Dc() = default;
@@ -53,6 +52,22 @@ Bitmap* Dc::selectBitmap(Bitmap* bmp) {
 Surface* Dc::surface() const {
     if (memory_) return bitmap_ ? &bitmap_->surface() : nullptr;
     return target_ ? &target_->surface() : nullptr;
+}
+
+void Dc::setVisible(const Region& visible) {
+    visible_ = target_ ? Region::combine(visible, Region(target_->surface().bounds()), RegionOp::And) : Region();
+    updateClip();
+}
+
+void Dc::relocate(DcTarget* target, Point shift, const Region& visible) {
+    const auto move = [shift](Point& origin, std::optional<Region>& userClip) {
+        origin = {raster::clamped(std::int64_t(origin.x) + shift.x), raster::clamped(std::int64_t(origin.y) + shift.y)};
+        if (userClip) userClip->offset(shift.x, shift.y);
+    };
+    move(origin_, userClip_);
+    for (State& s : saved_) move(s.origin, s.userClip);
+    target_ = target;
+    setVisible(visible);
 }
 
 void Dc::updateClip() {

@@ -170,8 +170,9 @@ constexpr unsigned Invalidate = 0x0001, Erase = 0x0004, Frame = 0x0400, AllChild
 void redrawWindow(HWnd hwnd, const Rect* client, unsigned flags);
 Dc* beginPaint(HWnd hwnd, PaintStruct& ps);
 void endPaint(HWnd hwnd, const PaintStruct& ps);
-// A window's context keeps the origin and visible area the window had when it was made: take one
-// for each paint rather than keeping it across moves and resizes.
+// A window's context follows its window until released: it moves and clips with it (keeping the
+// program's clip in logical coordinates), draws nothing while the window is hidden or after it
+// was destroyed.
 Dc* getDc(HWnd hwnd);          // client area; nullptr window: the screen
 Dc* getWindowDc(HWnd hwnd);    // whole window; nullptr window: the screen
 void releaseDc(HWnd hwnd, Dc* dc);

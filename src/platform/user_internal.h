@@ -25,6 +25,8 @@ private:
     Window& window_;
 };
 
+class WindowDc;  // a window or client context that follows its window (user_paint.cpp)
+
 struct Window {
     Window() : target(*this) {}
     Window(const Window&) = delete;
@@ -114,6 +116,7 @@ struct UserState {
 
     std::vector<TrayIcon> trayIcons;
     std::vector<OpenMessageBox> messageBoxes;
+    std::vector<WindowDc*> windowDcs;  // outstanding window contexts
 };
 
 UserState& userState();
@@ -149,6 +152,10 @@ void finishPaintDispatch(Window* w);  // validates a window whose procedure igno
 void resizeBackBuffer(Window* w);
 void presentWindow(Window* top);
 void presentAll();
+// After w moved, changed size, frame, visibility, z-order, shape or children, or was destroyed:
+// outstanding contexts on its back buffer take their new place and visible area.
+void windowAreasChanged(Window* w);
+void forgetWindowDcs();  // before the window layer is reset: outstanding contexts draw nothing
 
 // Queue.
 std::uint32_t currentTickCount();

@@ -4,6 +4,7 @@
 // Invalidating an area of a window also invalidates the parts of its children that lie in it,
 // whatever ws::ClipChildren says: children are painted after their parent, and siblings from the
 // bottom of the z-order up, so each ends up on top of what lies below it.
+#include <algorithm>
 #include "user_internal.h"
 
 namespace plat {
@@ -26,7 +27,7 @@ Region areaInTop(const Window* w) {
 
 // What a window may draw on, in the coordinates of its top-level window's back buffer.
 Region visibleArea(const Window* w, bool clientOnly) {
-    for (const Window* x = w; x->parent; x = x->parent)
+    for (const Window* x = w; x; x = x->parent)
         if (!(x->style & ws::Visible)) return Region();
     Region vis(clientOnly ? clientRectInTop(w) : windowRectInTop(w));
     for (const Window* a = w->parent; a; a = a->parent) vis &= Region(clientRectInTop(a));
@@ -45,10 +46,9 @@ Region visibleArea(const Window* w, bool clientOnly) {
     return vis;
 }
 
-Dc* makeWindowDc(Window* w, bool clientOnly) {
-    Window* top = topLevel(w);
+Point areaOrigin(const Window* w, bool clientOnly) {
     const Rect area = clientOnly ? clientRectInTop(w) : windowRectInTop(w);
-    return new Dc(&top->target, Point{area.left, area.top}, visibleArea(w, clientOnly));
+    return {area.left, area.top};
 }
 
 Dc* makeScreenDc() {
@@ -86,6 +86,38 @@ void paintTree(Window* w) {
 
 }  // namespace
 
+// A window or client context; it follows its window until it is released.
+class WindowDc final : public Dc {
+public:
+    WindowDc(Window* w, bool clientOnly)
+        : Dc(&topLevel(w)->target, areaOrigin(w, clientOnly), visibleArea(w, clientOnly)),
+          window_(w), clientOnly_(clientOnly), at_(areaOrigin(w, clientOnly)) {
+        userState().windowDcs.push_back(this);
+    }
+    ~WindowDc() override {
+        auto& dcs = userState().windowDcs;
+        dcs.erase(std::remove(dcs.begin(), dcs.end(), this), dcs.end());
+    }
+
+    // Catches up with the window when it draws into the back buffer of `top`.
+    void follow(const Window* top) {
+        if (!window_ || topLevel(window_) != top) return;
+        if (!window_->alive) return detach();
+        const Point at = areaOrigin(window_, clientOnly_);
+        relocate(&topLevel(window_)->target, {at.x - at_.x, at.y - at_.y}, visibleArea(window_, clientOnly_));
+        at_ = at;
+    }
+    void detach() {
+        window_ = nullptr;
+        relocate(nullptr, {}, Region());
+    }
+
+private:
+    Window* window_;  // nullptr once the window is gone
+    bool clientOnly_;
+    Point at_;        // where the window's area began on the back buffer when last followed
+};
+
 Surface& WindowBufferTarget::surface() { return window_.buffer; }
 
 void WindowBufferTarget::damaged(const Rect& deviceRect) {
@@ -106,6 +138,15 @@ void presentWindow(Window* top) {
     const Rect dirty = top->dirty;
     top->dirty = Rect{};
     backend().present(top, top->buffer, dirty);
+}
+
+void windowAreasChanged(Window* w) {
+    const Window* top = topLevel(w);
+    for (WindowDc* dc : userState().windowDcs) dc->follow(top);
+}
+
+void forgetWindowDcs() {
+    for (WindowDc* dc : userState().windowDcs) dc->detach();
 }
 
 void presentAll() {
@@ -221,7 +262,7 @@ Dc* beginPaint(HWnd hwnd, PaintStruct& ps) {
     const bool erase = w->erasePending;
     w->update = Region();
     w->erasePending = false;
-    Dc* dc = makeWindowDc(w, true);
+    Dc* dc = new WindowDc(w, true);
     dc->setClip(&area);
     ps.dc = dc;
     ps.paint = area.box();
@@ -237,13 +278,13 @@ void endPaint(HWnd hwnd, const PaintStruct& ps) {
 Dc* getDc(HWnd hwnd) {
     if (!hwnd) return makeScreenDc();
     Window* w = liveWindow(hwnd);
-    return w ? makeWindowDc(w, true) : nullptr;
+    return w ? new WindowDc(w, true) : nullptr;
 }
 
 Dc* getWindowDc(HWnd hwnd) {
     if (!hwnd) return makeScreenDc();
     Window* w = liveWindow(hwnd);
-    return w ? makeWindowDc(w, false) : nullptr;
+    return w ? new WindowDc(w, false) : nullptr;
 }
 
 void releaseDc(HWnd hwnd, Dc* dc) {

@@ -118,6 +118,7 @@ UserState& userState() {
 }
 
 void resetUserState() {
+    if (g_state) forgetWindowDcs();
     delete g_state;
     g_state = new UserState();
 }
@@ -229,6 +230,7 @@ HWnd createWindow(const CreateParams& cp) {
     sendMessage(w, msg::NcCalcSize, 0, LParam(&calc));
     if (!w->alive) return nullptr;
     w->client = sanitizedClient(calc.rect[0]);
+    windowAreasChanged(w);
     if (sendMessage(w, msg::Create, 0, LParam(&copy)) == -1) {
         destroyWindow(w);
         return nullptr;
@@ -276,6 +278,7 @@ void destroyWindow(HWnd hwnd) {
     w->shape.reset();
     w->update = Region();
     w->proc = nullptr;
+    windowAreasChanged(w);
 }
 
 bool isWindow(HWnd hwnd) { return liveWindow(hwnd) != nullptr; }
@@ -438,6 +441,7 @@ bool setWindowPos(HWnd hwnd, HWnd insertAfter, int x, int y, int cx, int cy, uns
         if (restacked) backend().windowRestacked();
         if (visible != wasVisible && !(w->style & ws::Minimize)) backend().windowShown(w, visible);
     }
+    if (moved || sized || frameChanged || restacked || visible != wasVisible) windowAreasChanged(w);
 
     const bool clientSized = w->client.width() != oldClient.width() || w->client.height() != oldClient.height();
     if (!(flags & swp::NoRedraw)) {
@@ -605,6 +609,7 @@ void setWindowRegion(HWnd hwnd, std::optional<Region> region, bool redraw) {
     if (!w) return;
     const Rect whole{0, 0, w->rect.width(), w->rect.height()};
     w->shape = std::move(region);
+    windowAreasChanged(w);
     if (!w->parent) {
         backend().windowShapeChanged(w, w->shape);
     } else if (redraw && (w->style & ws::Visible)) {

@@ -169,3 +169,107 @@ TEST_F(PaintTest, TheScreenContextDrawsOnTheScreenUntilAWindowIsComposedOverIt) 
     EXPECT_EQ(screenAt(150, 150), kRed);  // the window came back over it
     EXPECT_EQ(screenAt(10, 10), kGreen);  // the desktop keeps what was drawn
 }
+
+// A context kept across changes of its window (as a skinned frame keeps its canvas) draws where the
+// window is now and only on what it may cover now.
+TEST_F(PaintTest, AKeptContextFollowsMovesRestackingAndFrameChanges) {
+    FillProc parentProc(kRed), lowerProc(kBlue), upperProc(kBlue);
+    HWnd top = makeWindow(&parentProc, {0, 0, 200, 200}, ws::Popup | ws::Visible);
+    HWnd lower = makeWindow(&lowerProc, {10, 10, 60, 60}, ws::Visible | ws::ClipSiblings, top);
+    makeWindow(&upperProc, {120, 10, 170, 60}, ws::Visible, top);
+    Dc* dc = getWindowDc(lower);
+    pump();
+
+    moveWindow(lower, 100, 20, 50, 50);  // now partly beneath the upper sibling
+    pump();
+    dc->fillRect({0, 0, 50, 50}, colorFromPixel(kGreen));
+    paintPending();
+    EXPECT_EQ(screenAt(105, 25), kGreen);
+    EXPECT_EQ(screenAt(15, 15), kRed);
+    EXPECT_EQ(screenAt(125, 25), kBlue);  // the sibling above is clipped out
+    EXPECT_FALSE(dc->ptVisible({25, 5}));
+    setWindowPos(lower, kTop, 0, 0, 0, 0, swp::NoMove | swp::NoSize | swp::NoActivate);
+    EXPECT_TRUE(dc->ptVisible({25, 5}));
+    releaseDc(lower, dc);
+
+    // Dropping the caption moves the client area up to the window's corner.
+    FillProc framedProc(kRed);
+    HWnd framed = makeWindow(&framedProc, {300, 300, 400, 400}, ws::Popup | ws::Caption | ws::Visible);
+    Dc* client = getDc(framed);
+    pump();
+    setStyle(framed, ws::Popup);
+    setWindowPos(framed, nullptr, 0, 0, 0, 0, swp::FrameChanged | swp::NoMove | swp::NoSize | swp::NoZOrder);
+    pump();
+    client->fillRect({0, 0, 10, 10}, colorFromPixel(kGreen));
+    releaseDc(framed, client);
+    EXPECT_EQ(screenAt(300, 300), kGreen);
+    EXPECT_EQ(screenAt(300, 310), kRed);
+}
+
+TEST_F(PaintTest, AKeptContextOfAResizedWindowCoversTheNewSize) {
+    FillProc proc(kRed);
+    HWnd w = makeWindow(&proc, {0, 0, 50, 50}, ws::Popup | ws::Visible);
+    Dc* dc = getWindowDc(w);
+    pump();
+    moveWindow(w, 0, 0, 150, 120);
+    pump();
+    EXPECT_EQ(dc->clipBox(), (Rect{0, 0, 150, 120}));
+    dc->fillRect({0, 0, 500, 500}, colorFromPixel(kGreen));
+    paintPending();
+    EXPECT_EQ(screenAt(140, 110), kGreen);
+
+    moveWindow(w, 0, 0, 20, 10);  // the back buffer shrinks under the kept context
+    EXPECT_EQ(dc->clipBox(), (Rect{0, 0, 20, 10}));
+    dc->fillRect({0, 0, 500, 500}, colorFromPixel(kBlue));
+    releaseDc(w, dc);
+    EXPECT_EQ(screenAt(15, 5), kBlue);
+}
+
+// The program's clip and its saved states keep their logical meaning across a move.
+TEST_F(PaintTest, AKeptContextKeepsTheProgramsClipAndSavedStates) {
+    FillProc parentProc(kRed), childProc(kBlue);
+    HWnd top = makeWindow(&parentProc, {0, 0, 200, 200}, ws::Popup | ws::Visible);
+    HWnd child = makeWindow(&childProc, {10, 10, 60, 60}, ws::Visible, top);
+    Dc* dc = getDc(child);
+    dc->intersectClipRect({0, 0, 10, 10});
+    dc->setTextColor(colorFromPixel(kGreen));
+    const int level = dc->save();
+    dc->setClip(nullptr);
+    pump();
+
+    moveWindow(child, 100, 100, 50, 50);
+    pump();
+    EXPECT_EQ(dc->clipBox(), (Rect{0, 0, 50, 50}));
+    dc->restore(level);
+    EXPECT_EQ(dc->clipBox(), (Rect{0, 0, 10, 10}));
+    EXPECT_EQ(dc->textColor(), colorFromPixel(kGreen));
+    dc->fillRect({0, 0, 50, 50}, colorFromPixel(kGreen));
+    releaseDc(child, dc);
+    EXPECT_EQ(screenAt(105, 105), kGreen);
+    EXPECT_EQ(screenAt(115, 115), kBlue);
+}
+
+TEST_F(PaintTest, AKeptContextDrawsNothingWhileHiddenOrAfterItsWindowIsGone) {
+    FillProc parentProc(kRed), childProc(kBlue);
+    HWnd top = makeWindow(&parentProc, {0, 0, 200, 200}, ws::Popup | ws::Visible);
+    HWnd child = makeWindow(&childProc, {10, 10, 60, 60}, ws::Visible, top);
+    Dc* childDc = getDc(child);
+    Dc* topDc = getWindowDc(top);
+    pump();
+
+    showWindow(child, ShowCmd::Hide);
+    EXPECT_TRUE(childDc->clipBox().empty());
+    showWindow(child, ShowCmd::Show);
+    EXPECT_EQ(childDc->clipBox(), (Rect{0, 0, 50, 50}));
+
+    destroyWindow(child);
+    destroyWindow(top);
+    for (Dc* dc : {childDc, topDc}) {
+        EXPECT_TRUE(dc->clipBox().empty());
+        dc->fillRect({0, 0, 200, 200}, colorFromPixel(kGreen));
+        EXPECT_EQ(dc->getPixel({20, 20}), kNoColor);
+    }
+    releaseDc(child, childDc);
+    releaseDc(top, topDc);
+    EXPECT_EQ(screenAt(20, 20), HeadlessBackend::kDesktop & 0xFFFFFF);
+}
