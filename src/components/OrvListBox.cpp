@@ -33,11 +33,7 @@ int TOrvListItems::Add(const AnsiString& s) {
         Insert(Count(), s);
         return Count() - 1;
     }
-    // After every line that does not compare greater, so equal lines keep their order of arrival.
-    const auto place = std::upper_bound(lines_.begin(), lines_.end(), s, [](const AnsiString& a, const AnsiString& b) {
-        return plat::collateNoCase(a, b) < 0;
-    });
-    const int index = int(place - lines_.begin());
+    const int index = SortedInsertIndex(lines_, s, [](const AnsiString& line) -> const AnsiString& { return line; });
     Insert(index, s);
     return index;
 }
@@ -70,8 +66,7 @@ void TOrvListItems::SetSorted(bool sorted) {
     if (sorted == sorted_) return;
     sorted_ = sorted;
     if (!sorted_) return;
-    std::stable_sort(lines_.begin(), lines_.end(),
-                     [](const AnsiString& a, const AnsiString& b) { return plat::collateNoCase(a, b) < 0; });
+    SortByCollation(lines_, [](const AnsiString& line) -> const AnsiString& { return line; });
     Changed();
 }
 

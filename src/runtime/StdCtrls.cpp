@@ -33,10 +33,7 @@ public:
             InsertRow(index, s);
             return index;
         }
-        auto it = std::upper_bound(rows_.begin(), rows_.end(), s, [](const AnsiString& value, const Row_& row) {
-            return plat::collateNoCase(value, row.text) < 0;
-        });
-        int index = int(it - rows_.begin());
+        const int index = SortedInsertIndex(rows_, s, [](const Row_& row) -> const AnsiString& { return row.text; });
         InsertRow(index, s);
         return index;
     }
@@ -64,8 +61,7 @@ public:
         box_.RowsChanged();
     }
     void Sort() {
-        std::stable_sort(rows_.begin(), rows_.end(),
-                         [](const Row_& a, const Row_& b) { return plat::collateNoCase(a.text, b.text) < 0; });
+        SortByCollation(rows_, [](const Row_& row) -> const AnsiString& { return row.text; });
         box_.RowsChanged();
     }
 

@@ -279,8 +279,7 @@ void TStringList::SetSorted(bool sorted) {
 
 void TStringList::Sort() {
     Changing();
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Item& a, const Item& b) { return plat::collateNoCase(a.string, b.string) < 0; });
+    SortByCollation(items_, [](const Item& item) -> const AnsiString& { return item.string; });
     Changed();
 }
 

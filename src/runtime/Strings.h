@@ -1,7 +1,9 @@
 // Lists of strings: the text-file line rule, the abstract string list and the string list.
 #pragma once
+#include <algorithm>
 #include <string_view>
 #include <vector>
+#include "platform/system.h"
 #include "runtime/Classes.h"
 
 class TStream;
@@ -10,6 +12,24 @@ class TStream;
 // text; the last line needs no end; a line end at the very end adds no empty line; empty lines in
 // between stay; nothing is trimmed. Every loader of text goes through this.
 std::vector<AnsiString> SplitTextLines(std::string_view text);
+
+// The order of sorted lists: whole lines, letter case ignored, by the locale's collation.
+// `textOf` gives the line of an element of the container.
+template <class Container, class TextOf>
+void SortByCollation(Container& lines, TextOf textOf) {
+    std::stable_sort(lines.begin(), lines.end(), [&](const auto& a, const auto& b) {
+        return plat::collateNoCase(textOf(a), textOf(b)) < 0;
+    });
+}
+// Where a sorted list places a new line: after every line that does not compare greater, so equal
+// lines keep their order of arrival.
+template <class Container, class TextOf>
+int SortedInsertIndex(const Container& lines, const AnsiString& line, TextOf textOf) {
+    const auto place = std::upper_bound(lines.begin(), lines.end(), line, [&](const AnsiString& value, const auto& e) {
+        return plat::collateNoCase(value, textOf(e)) < 0;
+    });
+    return int(place - lines.begin());
+}
 
 // An abstract list of Windows-1251 strings, each with an optional object.
 class TStrings : public TPersistent {
