@@ -1,12 +1,11 @@
 #include "catalogue_source.h"
-#include <iconv.h>
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
+#include "platform/system.h"
 
 namespace {
 
@@ -26,24 +25,12 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+// The program's own code page table does the conversion; anything it cannot carry back unchanged
+// (a character outside Windows-1251, broken UTF-8) would reach the user as '?', so it is an error.
 std::string toCp1251(const std::string& utf8, const std::filesystem::path& file) {
-    iconv_t cd = iconv_open("CP1251", "UTF-8");
-    if (cd == iconv_t(-1)) throw SourceError("no UTF-8 to CP1251 conversion available");
-    std::string out(utf8.size(), '\0');  // never longer than its UTF-8 form
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    const int error = errno;
-    iconv_close(cd);
-    if (rc == std::size_t(-1)) {
-        const auto offset = std::to_string(utf8.size() - inLeft);
-        throw SourceError(file.string() + ": byte " + offset +
-                          (error == EILSEQ ? ": character outside Windows-1251 or invalid UTF-8"
-                                           : ": incomplete UTF-8 sequence"));
-    }
-    out.resize(out.size() - outLeft);
+    std::string out = plat::utf8ToCp1251(utf8);
+    if (plat::cp1251ToUtf8(out) != utf8)
+        throw SourceError(file.string() + ": character outside Windows-1251 or invalid UTF-8");
     return out;
 }
 
