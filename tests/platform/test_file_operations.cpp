@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "platform/shell.h"
 #include "platform/system.h"
 #include "platform/wildcard.h"
+#include "temp_folder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -45,17 +45,7 @@ TEST(Wildcard, ClassicMaskRules) {
 
 class FileOperations : public ::testing::Test {
 protected:
-    void SetUp() override {
-        oldCwd_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("narvil-fileop-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(oldCwd_);
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { scratch_.enter(); }
     void touch(const fs::path& p, const std::string& text = "x") { std::ofstream(dir_ / p) << text; }
     // One path as a double-NUL list.
     static std::string list(const std::string& path1251) { return path1251 + std::string(1, '\0'); }
@@ -63,7 +53,8 @@ protected:
     // The flags of the program's own deletions: files only, silent, no confirmation, no error UI.
     static constexpr unsigned kQuietDelete = fof::FilesOnly | fof::NoConfirmation | fof::NoErrorUi | fof::Silent |
                                              fof::SimpleProgress;
-    fs::path oldCwd_, dir_;
+    TempFolder scratch_;
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(FileOperations, DeleteExistingMissingAndRelative) {

@@ -12,6 +12,7 @@
 
 #include "platform/shell.h"
 #include "platform/system.h"
+#include "temp_folder.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -56,12 +57,6 @@ TEST(Paths, NativeConversion) {
 
 class Processes : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("narvil-shell-" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // An executable script in the scratch folder.
     std::string script(const std::string& name, const std::string& body) {
         fs::path p = dir_ / name;
@@ -78,7 +73,8 @@ protected:
         return s;
     }
 
-    fs::path dir_;
+    TempFolder scratch_;
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(Processes, ExitCodesOfHiddenPrograms) {
