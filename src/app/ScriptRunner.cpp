@@ -64,9 +64,8 @@ std::optional<KeyStroke> ParseKey(const std::string& chord) {
     } else if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]))) {
         k.vk = std::toupper(static_cast<unsigned char>(key[0]));
         k.ch = k.shift && std::isalpha(static_cast<unsigned char>(key[0])) ? char(k.vk) : key[0];
-    } else if (key.size() >= 2 && key[0] == 'f' && ParseInt(key.substr(1)) && *ParseInt(key.substr(1)) >= 1 &&
-               *ParseInt(key.substr(1)) <= 12) {
-        k.vk = plat::vk::F1 + *ParseInt(key.substr(1)) - 1;
+    } else if (auto f = key[0] == 'f' ? ParseInt(key.substr(1)) : std::nullopt; f && *f >= 1 && *f <= 12) {
+        k.vk = plat::vk::F1 + *f - 1;
     } else {
         return std::nullopt;
     }
