@@ -1,8 +1,8 @@
 // Speed of the drawing paths every repaint goes through: whole-frame copies and scaling, and text.
 #include <benchmark/benchmark.h>
 
-#include "platform/gdi.h"
-#include "platform/system.h"
+#include "platform/draw/gdi.h"
+#include "platform/os/codepage.h"
 
 namespace {
 

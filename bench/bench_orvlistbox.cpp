@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "components/OrvListBox.h"
-#include "platform/system.h"
+#include "platform/os/codepage.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/system.h"
-#include "skin/themes/zel_bitmap.h"
+#include "platform/os/cpu_features.h"
+#include "skin/bitmap/zel_bitmap.h"
 
 using zel::Pixel;
 

@@ -7,7 +7,8 @@
 #include "app/Unit3.h"
 #include "app/Unit4.h"
 #include "app/Unit5.h"
-#include "platform/system.h"
+#include "platform/os/codepage.h"
+#include "runtime/Application.h"
 #include "runtime/FormReader.h"
 
 namespace narvil {

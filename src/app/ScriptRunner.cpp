@@ -6,8 +6,9 @@
 #include <sstream>
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/messages.h"
+#include "platform/window/messages.h"
 #include "runtime/Dump.h"
+#include "runtime/Application.h"
 #include "runtime/Forms.h"
 
 namespace narvil {

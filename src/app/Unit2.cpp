@@ -1,6 +1,6 @@
 #include "app/Unit2.h"
 #include "app/Unit1.h"
-#include "platform/system.h"
+#include "platform/os/clock.h"
 #include "runtime/ClassRegistry.h"
 
 TForm2* Form2 = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
+#include "runtime/Application.h"
 #include "runtime/Forms.h"
 
 namespace {

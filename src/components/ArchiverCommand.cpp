@@ -1,5 +1,5 @@
 #include "components/ArchiverCommand.h"
-#include "platform/system.h"
+#include "platform/os/codepage.h"
 
 AnsiString ArchivePassword() {
     static const AnsiString password = plat::cp1251(kArchivePasswordUtf8);

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <cstdio>
 #include <ctime>
-#include "platform/shell.h"
-#include "platform/system.h"
+#include "platform/os/shell.h"
+#include "platform/os/codepage.h"
 #include "runtime/ClassRegistry.h"
 
 namespace {

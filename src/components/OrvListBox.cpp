@@ -3,7 +3,6 @@
 #include <new>
 #include <stdexcept>
 #include "components/OrvStrUtils.h"
-#include "platform/system.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Dump.h"
 

@@ -2,7 +2,7 @@
 // optionally waiting for the started process to end; can start by itself at a set moment.
 #pragma once
 #include <memory>
-#include "platform/shell.h"
+#include "platform/os/shell.h"
 #include "runtime/Classes.h"
 
 class TTimer;

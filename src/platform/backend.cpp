@@ -1,6 +1,6 @@
 // The back end in use.
 #include <stdexcept>
-#include "user_internal.h"
+#include "platform/window/internal.h"
 
 namespace plat {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include "gdi.h"
-#include "messages.h"
-#include "region.h"
-#include "surface.h"
+#include "platform/draw/gdi.h"
+#include "platform/window/messages.h"
+#include "platform/draw/region.h"
+#include "platform/draw/surface.h"
 
 namespace plat {
 

@@ -1,6 +1,6 @@
 #include "platform.h"
 #include "backend.h"
-#include "fonts.h"
+#include "platform/draw/fonts.h"
 #include "headless/headless_backend.h"
 #include "x11/x11_backend.h"
 

@@ -1,7 +1,7 @@
 #include "runtime/ClassRegistry.h"
 #include <map>
 #include <memory>
-#include "platform/system.h"
+#include "platform/os/codepage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "runtime/Classes.h"
 #include <algorithm>
-#include "platform/system.h"
+#include "platform/os/codepage.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/FormReader.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
-#include "platform/user.h"
+#include "platform/window/user.h"
 #include "runtime/Graphics.h"
 
 class TWinControl;

@@ -1,7 +1,8 @@
 #include "runtime/Dump.h"
 #include <cstdio>
-#include "platform/system.h"
-#include "platform/user.h"
+#include "platform/os/codepage.h"
+#include "platform/window/user.h"
+#include "runtime/Application.h"
 #include "runtime/Forms.h"
 
 void DumpWriter::Word(std::string_view word) {

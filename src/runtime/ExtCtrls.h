@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include "platform/user.h"
+#include "platform/window/user.h"
 #include "runtime/Classes.h"
 
 // Calls OnTimer every Interval milliseconds while Enabled, through a hidden window of its own.

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include "platform/shell.h"
-#include "platform/wildcard.h"
+#include "platform/os/shell.h"
+#include "platform/os/wildcard.h"
 #include "runtime/ClassRegistry.h"
 
 TFileListBox::TFileListBox(TComponent* owner) : TListBox(owner), directory_(plat::currentDirectory()) {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include "platform/system.h"
+#include "platform/os/codepage.h"
 
 namespace {
 

@@ -1,30 +1,8 @@
 #include "runtime/Forms.h"
+#include "runtime/Application.h"
 #include <algorithm>
 #include "runtime/ClassRegistry.h"
 #include "runtime/FormReader.h"
-
-TApplication* Application = new TApplication(nullptr);
-
-AnsiString ExceptionDisplayText(const AnsiString& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.')) {
-        return message + ".";
-    }
-    return message;
-}
-
-void HandleMessageException() {
-    try {
-        try {
-            throw;
-        } catch (const Exception& e) {
-            Application->HandleException(e);
-        } catch (const std::exception& e) {
-            Application->HandleException(Exception(e.what()));
-        }
-    } catch (...) {
-        // The error display itself failed; there is nobody left to tell.
-    }
-}
 
 // --- TCustomForm ---
 
@@ -388,121 +366,6 @@ void TCustomForm::WndProc(TMessage& message) {
 TForm::TForm(TComponent* owner) : TCustomForm(owner) {}
 
 const char* TForm::ClassName() const { return "TForm"; }
-
-// --- TApplication ---
-
-TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
-
-const char* TApplication::ClassName() const { return "TApplication"; }
-
-void TApplication::FormCreated(TCustomForm* form) {
-    if (!mainForm_) {
-        form->HandleNeeded();
-        mainForm_ = form;
-        FreeNotification(form);
-    }
-    ResolvePendingReferences();
-}
-
-void TApplication::Notification(TComponent* component, TOperation operation) {
-    TComponent::Notification(component, operation);
-    if (operation == TOperation::Remove && component == mainForm_) mainForm_ = nullptr;
-}
-
-std::vector<TCustomForm*> TApplication::Forms() const {
-    std::vector<TCustomForm*> forms;
-    for (int i = 0; i < ComponentCount(); ++i) {
-        if (auto* f = dynamic_cast<TCustomForm*>(Components(i))) forms.push_back(f);
-    }
-    return forms;
-}
-
-void TApplication::Run() {
-    if (!mainForm_) return;
-    if (showMainForm_) {
-        if (mainForm_->WindowState() == TWindowState::wsMinimized) {
-            Minimize();
-        } else {
-            mainForm_->SetVisible(true);
-        }
-    }
-    while (!terminated_) {
-        try {
-            HandleMessage();
-        } catch (...) {
-            HandleMessageException();
-        }
-    }
-}
-
-void TApplication::Terminate() { plat::postQuitMessage(0); }
-
-void TApplication::ProcessMessages() {
-    while (ProcessMessage()) {
-    }
-}
-
-void TApplication::HandleMessage() {
-    if (!ProcessMessage()) plat::waitMessage();
-}
-
-bool TApplication::ProcessMessage() {
-    plat::Message m;
-    if (!plat::peekMessage(m, plat::PeekFlags::Remove)) return false;
-    if (m.message == plat::msg::Quit) {
-        terminated_ = true;
-        return true;
-    }
-    if (!m.hwnd && m.message == cm::Release) {
-        for (TCustomForm* f : Forms()) {
-            if (plat::LParam(f) == m.lParam) delete f;
-        }
-        return true;
-    }
-    if (m.message == plat::msg::KeyDown || m.message == plat::msg::SysKeyDown) {
-        auto* form = m.hwnd ? dynamic_cast<TCustomForm*>(FindControl(plat::topLevelOf(m.hwnd))) : nullptr;
-        TMessage key{m.message, m.wParam, m.lParam, 0};
-        if (form && form->IsShortCut(key)) return true;
-    }
-    plat::translateMessage(m);
-    plat::dispatchMessage(m);
-    return true;
-}
-
-void TApplication::HandleException(const Exception& e) {
-    if (OnException) {
-        OnException(this, e);
-    } else {
-        ShowException(e);
-    }
-}
-
-void TApplication::ShowException(const Exception& e) {
-    plat::messageBox(nullptr, ExceptionDisplayText(e.Message), title_, plat::MbIcon::Error);
-}
-
-void TApplication::Minimize() {
-    if (minimized_) return;
-    minimized_ = true;
-    minimizedWindows_.clear();
-    for (TCustomForm* f : Forms()) {
-        if (f->HandleAllocated() && plat::isVisible(f->WindowHandle()) && !plat::isIconic(f->WindowHandle())) {
-            plat::showWindow(f->WindowHandle(), plat::ShowCmd::ShowMinNoActive);
-            minimizedWindows_.push_back(f->WindowHandle());
-        }
-    }
-    if (OnMinimize) OnMinimize(this);
-}
-
-void TApplication::Restore() {
-    if (!minimized_) return;
-    minimized_ = false;
-    for (plat::HWnd h : minimizedWindows_) {
-        if (plat::isWindow(h)) plat::showWindow(h, plat::ShowCmd::Restore);
-    }
-    minimizedWindows_.clear();
-    if (OnRestore) OnRestore(this);
-}
 
 static const bool registered =
     RegisterEnum<TBorderStyle>({{"bsNone", TBorderStyle::bsNone},

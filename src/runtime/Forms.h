@@ -1,5 +1,4 @@
-// Forms (top-level windows read from their stored descriptions) and the application object with
-// its event loop and default error display.
+// Forms: top-level windows read from their stored descriptions.
 #pragma once
 #include <functional>
 #include <string_view>
@@ -147,71 +146,3 @@ public:
     explicit TForm(TComponent* owner);
     const char* ClassName() const override;
 };
-
-class TApplication : public TComponent {
-public:
-    explicit TApplication(TComponent* owner);
-    const char* ClassName() const override;
-
-    const AnsiString& Title() const { return title_; }
-    void SetTitle(const AnsiString& title) { title_ = title; }
-    // The first form created through CreateForm.
-    TCustomForm* MainForm() const { return mainForm_; }
-    bool ShowMainForm() const { return showMainForm_; }
-    void SetShowMainForm(bool show) { showMainForm_ = show; }
-
-    // Creates a form owned by the application and stores it in reference. The first form becomes
-    // the main form and gets its window at once. References of earlier windows to components of
-    // this one are resolved afterwards.
-    template <class T>
-    void CreateForm(T*& reference) {
-        reference = nullptr;
-        T* form = new T(this);
-        reference = form;
-        FormCreated(form);
-    }
-    // The forms owned by the application, in creation order.
-    std::vector<TCustomForm*> Forms() const;
-
-    // Shows the main form and handles messages until Terminate.
-    void Run();
-    // Ends the event loop (through the platform's quit message).
-    void Terminate();
-    bool Terminated() const { return terminated_; }
-    // Handles every message that is waiting, then returns.
-    void ProcessMessages();
-    // Handles one message, waiting for one when none is there.
-    void HandleMessage();
-
-    // The default error display: a modal box captioned with the title, the error icon and the
-    // message (with a full stop by ExceptionDisplayText). OnException replaces it.
-    void HandleException(const Exception& e);
-    void ShowException(const Exception& e);
-    std::function<void(TObject* Sender, const Exception& e)> OnException;
-
-    void Minimize();
-    void Restore();
-    bool Minimized() const { return minimized_; }
-    TNotifyEvent OnMinimize;
-    TNotifyEvent OnRestore;
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override;
-
-private:
-    void FormCreated(TCustomForm* form);
-    bool ProcessMessage();
-
-    AnsiString title_;
-    TCustomForm* mainForm_ = nullptr;
-    bool showMainForm_ = true;
-    bool terminated_ = false;
-    bool minimized_ = false;
-    std::vector<plat::HWnd> minimizedWindows_;
-};
-
-extern TApplication* Application;
-
-// The text the error display shows: the message, with a full stop appended when the message is
-// not empty and its last byte (unsigned) is greater than '.'.
-AnsiString ExceptionDisplayText(const AnsiString& message);

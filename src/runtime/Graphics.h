@@ -2,8 +2,8 @@
 #pragma once
 #include <memory>
 #include <string_view>
-#include "platform/gdi.h"
-#include "platform/system.h"
+#include "platform/draw/gdi.h"
+#include "platform/os/system_colors.h"
 #include "runtime/Classes.h"
 
 // A colour value of the library: RGB with red in the low byte, a system colour (high byte 0xFF),

@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
-#include "platform/system.h"
+#include "platform/os/codepage.h"
+#include "platform/os/metrics.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Dump.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "platform/shell.h"
+#include "platform/os/shell.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "runtime/Strings.h"
 #include <algorithm>
-#include "platform/system.h"
+#include "platform/os/collation.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Streams.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <vector>
-#include "platform/system.h"
+#include "platform/os/collation.h"
 #include "runtime/Classes.h"
 
 class TStream;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "platform/shell.h"
+#include "platform/os/shell.h"
 
 AnsiString Format(const char* format, ...) {
     va_list args;

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cctype>
 #include "components/ArchiverCommand.h"
-#include "platform/shell.h"
-#include "platform/system.h"
+#include "platform/os/shell.h"
+#include "platform/os/codepage.h"
 
 TEST(ArchiverCommand, PasswordIsTenMixedSingleByteCharacters) {
     const AnsiString password = ArchivePassword();

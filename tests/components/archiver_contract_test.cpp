@@ -6,8 +6,8 @@
 #include "components/ArchiverCommand.h"
 #include "components/OrvListBox.h"
 #include "components/OrvStarter.h"
-#include "platform/shell.h"
-#include "platform/system.h"
+#include "platform/os/shell.h"
+#include "platform/os/codepage.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;

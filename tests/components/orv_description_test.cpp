@@ -3,7 +3,7 @@
 #include "components/OrvFileCtrl.h"
 #include "components/OrvListBox.h"
 #include "components/OrvStarter.h"
-#include "platform/system.h"
+#include "platform/os/codepage.h"
 #include "runtime/FormReader.h"
 
 TEST(OrvDescriptions, ComponentsAreCreatedByClassNameWithTheirProperties) {

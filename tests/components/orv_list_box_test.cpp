@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "components/OrvListBox.h"
-#include "platform/system.h"
+#include "platform/os/codepage.h"
+#include "platform/os/collation.h"
 #include "temp_folder.h"
 
 namespace {

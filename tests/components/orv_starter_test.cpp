@@ -5,9 +5,9 @@
 #include <vector>
 #include "components/OrvStarter.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/shell.h"
-#include "platform/system.h"
-#include "platform/user.h"
+#include "platform/os/shell.h"
+#include "platform/os/clock.h"
+#include "platform/window/user.h"
 #include "temp_folder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "components/OrvStrUtils.h"
-#include "platform/system.h"
+#include "platform/os/codepage.h"
 
 TEST(ExtractColumn, FollowsTheColumnRule) {
     struct Case {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gdi.h"
+#include "platform/draw/gdi.h"
 
 namespace gdi_test {
 

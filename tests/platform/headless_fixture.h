@@ -8,7 +8,7 @@
 #include <vector>
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/user.h"
+#include "platform/window/user.h"
 
 class HeadlessTest : public ::testing::Test {
 protected:

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/shell.h"
-#include "platform/system.h"
-#include "platform/wildcard.h"
+#include "platform/os/shell.h"
+#include "platform/os/codepage.h"
+#include "platform/os/wildcard.h"
 #include "temp_folder.h"
 
 using namespace plat;

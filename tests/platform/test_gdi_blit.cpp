@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/gdi.h"
+#include "platform/draw/gdi.h"
 #include "platform/gdi_test_support.h"
 
 using namespace plat;

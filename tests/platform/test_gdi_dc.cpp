@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/gdi.h"
+#include "platform/draw/gdi.h"
 #include "platform/gdi_test_support.h"
 
 using namespace plat;

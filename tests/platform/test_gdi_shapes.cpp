@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "platform/gdi.h"
+#include "platform/draw/gdi.h"
 #include "platform/gdi_test_support.h"
-#include "platform/system.h"
+#include "platform/os/system_colors.h"
 
 using namespace plat;
 using gdi_test::at;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/gdi.h"
+#include "platform/draw/gdi.h"
 #include "platform/gdi_test_support.h"
-#include "platform/system.h"
+#include "platform/os/codepage.h"
 
 using namespace plat;
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 #include <cstring>
-#include "platform/png.h"
+#include "platform/draw/png.h"
 
 using namespace plat;
 

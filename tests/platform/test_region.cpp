@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/region.h"
+#include "platform/draw/region.h"
 
 using namespace plat;
 

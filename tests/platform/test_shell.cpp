@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/shell.h"
-#include "platform/system.h"
+#include "platform/os/shell.h"
+#include "platform/os/codepage.h"
 #include "temp_folder.h"
 
 using namespace plat;

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/system.h"
+#include "platform/os/codepage.h"
+#include "platform/os/collation.h"
+#include "platform/os/system_colors.h"
+#include "platform/os/metrics.h"
 
 using namespace plat;
 

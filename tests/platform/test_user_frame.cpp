@@ -1,7 +1,8 @@
 // Frames: a procedure that claims the non-client messages, replacing and restoring procedures, and
 // the default frame's size, painting, caption dragging and caption button.
 #include "headless_fixture.h"
-#include "platform/system.h"
+#include "platform/os/system_colors.h"
+#include "platform/os/metrics.h"
 
 using namespace plat;
 

@@ -1,7 +1,7 @@
 // Input turned into messages: targets, capture, client and frame messages, double clicks, disabled
 // windows, keys, characters and key states.
 #include "headless_fixture.h"
-#include "platform/system.h"
+#include "platform/os/metrics.h"
 
 using namespace plat;
 

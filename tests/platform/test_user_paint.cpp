@@ -1,7 +1,6 @@
 // Painting: invalidation and generated paints, clipping of children and siblings, window regions,
 // and the screen's device context.
 #include "headless_fixture.h"
-#include "platform/system.h"
 
 using namespace plat;
 

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/system.h"
-#include "platform/user.h"
+#include "platform/os/codepage.h"
+#include "platform/window/user.h"
 #include "platform/x11/x11_backend.h"
+#include "platform/x11/x11_keys.h"
 
 #include <X11/keysym.h>
 

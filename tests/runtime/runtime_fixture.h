@@ -1,6 +1,7 @@
 // A fresh headless display and a fresh application object for each test.
 #pragma once
 #include "platform/headless_fixture.h"
+#include "runtime/Application.h"
 #include "runtime/Forms.h"
 
 class RuntimeTest : public HeadlessTest {

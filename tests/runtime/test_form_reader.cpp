@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <memory>
-#include "platform/system.h"
+#include "platform/os/codepage.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/FormReader.h"
 #include "runtime/Strings.h"

@@ -1,4 +1,6 @@
 #include "runtime_fixture.h"
+#include "platform/os/clock.h"
+#include "platform/os/codepage.h"
 #include "runtime/ExtCtrls.h"
 
 namespace {

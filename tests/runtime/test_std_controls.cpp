@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include "runtime_fixture.h"
-#include "platform/shell.h"
-#include "platform/system.h"
+#include "platform/os/shell.h"
+#include "platform/os/codepage.h"
 #include "runtime/Dump.h"
 #include "runtime/FileCtrl.h"
 #include "runtime/StdCtrls.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <fstream>
-#include "platform/system.h"
+#include "platform/os/codepage.h"
+#include "platform/os/collation.h"
 #include "runtime/Streams.h"
 #include "runtime/Strings.h"
 

@@ -2,7 +2,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include "platform/system.h"
+#include "platform/os/codepage.h"
+#include "runtime/Application.h"
 #include "runtime/Forms.h"
 #include "runtime/Streams.h"
 #include "runtime/SysUtils.h"

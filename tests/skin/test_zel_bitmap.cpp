@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "platform/system.h"
-#include "skin/themes/zel_bitmap.h"
+#include "platform/os/cpu_features.h"
+#include "skin/bitmap/zel_bitmap.h"
 
 using zel::Pixel;
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <set>
 #include <sstream>
-#include "platform/system.h"
+#include "platform/os/codepage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "headless_backend.h"
 #include <algorithm>
-#include "../png.h"
-#include "../user.h"
+#include "platform/draw/png.h"
+#include "platform/window/user.h"
 
 namespace plat {
 

@@ -8,12 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gdi.h"
-#include "platform/region.h"
+#include "platform/draw/gdi.h"
+#include "platform/draw/region.h"
 #include "platform/types.h"
 #include "runtime/Classes.h"
 #include "runtime/Streams.h"
-#include "skin/themes/zel_bitmap.h"
+#include "skin/bitmap/zel_bitmap.h"
 
 class TCanvas;
 class TFont;

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "platform/backend.h"
-#include "platform/shell.h"
+#include "platform/os/codepage.h"
+#include "platform/os/shell.h"
 #include "runtime/ClassRegistry.h"
 #include "skin/themes/zel_flat_themes.h"
 

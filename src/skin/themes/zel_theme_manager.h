@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/messages.h"
+#include "platform/window/messages.h"
 #include "runtime/Controls.h"
 #include "runtime/Streams.h"
 #include "skin/themes/zel_theme.h"

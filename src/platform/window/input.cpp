@@ -1,0 +1,229 @@
+// Input from the back end: queued as it arrives, turned into mouse and key messages when taken.
+#include <cstdlib>
+#include "platform/os/metrics.h"
+#include "platform/window/internal.h"
+
+namespace plat {
+
+namespace {
+
+using Keys = std::array<bool, 256>;
+
+int buttonKey(input::Button b) {
+    switch (b) {
+    case input::Button::Left: return vk::LButton;
+    case input::Button::Right: return vk::RButton;
+    case input::Button::Middle: return vk::MButton;
+    }
+    return vk::LButton;
+}
+
+void applyToKeys(Keys& keys, const RawInput& ev) {
+    if (ev.kind == RawInput::Kind::Button) keys[std::size_t(buttonKey(ev.button))] = ev.down;
+    if (ev.kind == RawInput::Kind::Key) keys[std::size_t(ev.vk) & 0xFF] = ev.down;
+}
+
+WParam mouseKeyFlags(const Keys& keys) {
+    WParam f = 0;
+    if (keys[vk::LButton]) f |= mk::LButton;
+    if (keys[vk::RButton]) f |= mk::RButton;
+    if (keys[vk::MButton]) f |= mk::MButton;
+    if (keys[vk::Shift]) f |= mk::Shift;
+    if (keys[vk::Control]) f |= mk::Control;
+    return f;
+}
+
+struct ButtonMessages {
+    Msg down, up, dblClk, ncDown, ncUp, ncDblClk;  // 0: none
+};
+
+ButtonMessages buttonMessages(input::Button b) {
+    switch (b) {
+    case input::Button::Left:
+        return {msg::LButtonDown, msg::LButtonUp, msg::LButtonDblClk, msg::NcLButtonDown, msg::NcLButtonUp,
+                msg::NcLButtonDblClk};
+    case input::Button::Right:
+        return {msg::RButtonDown, msg::RButtonUp, msg::RButtonDblClk, msg::NcRButtonDown, msg::NcRButtonUp, 0};
+    case input::Button::Middle:
+        return {msg::MButtonDown, msg::MButtonUp, 0, 0, 0, 0};
+    }
+    return {};
+}
+
+std::optional<Message> translateKey(const RawInput& ev, const Keys& before, const Keys& after, bool commit) {
+    auto& s = userState();
+    const std::size_t key = std::size_t(ev.vk) & 0xFF;
+    if (commit) {
+        if (int(key) == vk::Menu) {
+            if (ev.down && !before[key]) s.altAlone = true;
+            if (!ev.down) {
+                s.altTapped = s.altAlone;
+                s.altAlone = false;
+            }
+        } else if (ev.down) {
+            s.altAlone = false;
+        }
+    }
+    Window* target = s.focus ? s.focus : s.active;
+    if (!target || !enabledChain(target)) return std::nullopt;
+    const bool alt = after[vk::Menu] || int(key) == vk::Menu;
+    const bool system = (alt && !after[vk::Control]) || int(key) == vk::F10;
+    Message m;
+    m.hwnd = target;
+    m.message = ev.down ? (system ? msg::SysKeyDown : msg::KeyDown) : (system ? msg::SysKeyUp : msg::KeyUp);
+    m.wParam = WParam(key);
+    // The scan-code field carries the character the key produced; translateMessage posts it.
+    m.lParam = LParam(1u | (std::uint32_t(static_cast<unsigned char>(ev.ch)) << 16) | (after[vk::Menu] ? 1u << 29 : 0u) |
+                      (before[key] ? 1u << 30 : 0u) | (ev.down ? 0u : 1u << 31));
+    m.time = ev.time;
+    m.pt = s.cursor;
+    return m;
+}
+
+bool isDoubleClick(const ClickRecord& last, Window* target, Msg down, const RawInput& ev) {
+    return last.valid && last.hwnd == target && last.message == down &&
+           ev.time - last.time <= doubleClickTime() &&
+           std::abs(ev.pt.x - last.pt.x) <= systemMetric(sm::CxDoubleClk) &&
+           std::abs(ev.pt.y - last.pt.y) <= systemMetric(sm::CyDoubleClk);
+}
+
+std::optional<Message> translateMouse(const RawInput& ev, const Keys& after, bool commit) {
+    auto& s = userState();
+    Message m;
+    m.time = ev.time;
+    m.pt = ev.pt;
+    if (ev.kind == RawInput::Kind::Wheel) {
+        Window* target = s.focus ? s.focus : s.active;
+        if (!target || !enabledChain(target)) return std::nullopt;
+        m.hwnd = target;
+        m.message = msg::MouseWheel;
+        m.wParam = (WParam(std::uint16_t(ev.delta)) << 16) | mouseKeyFlags(after);
+        m.lParam = makeLParam(ev.pt.x, ev.pt.y);
+        return m;
+    }
+
+    Window* target = s.capture ? s.capture : windowFromPoint(ev.pt);
+    if (!target || (!s.capture && !enabledChain(target))) return std::nullopt;
+    LResult hit = hit::Client;
+    if (!s.capture) {
+        hit = sendMessage(target, msg::NcHitTest, 0, makeLParam(ev.pt.x, ev.pt.y));
+        if (!liveWindow(target)) return std::nullopt;
+    }
+    const bool client = hit == hit::Client;
+    const ButtonMessages bm = buttonMessages(ev.button);
+
+    Msg kind = client ? msg::MouseMove : msg::NcMouseMove;
+    if (ev.kind == RawInput::Kind::Button) {
+        kind = ev.down ? (client ? bm.down : bm.ncDown) : (client ? bm.up : bm.ncUp);
+        if (kind == 0) return std::nullopt;
+        if (ev.down && commit && !s.capture) {
+            Window* top = topLevel(target);
+            if (top != s.active) {
+                const LResult answer = sendMessage(top, msg::MouseActivate, WParam(top), makeLParam(int(hit), int(kind)));
+                if ((answer == ma::Activate || answer == ma::ActivateAndEat || answer == 0) && liveWindow(top))
+                    activateByClick(top);
+                if (answer == ma::ActivateAndEat || answer == ma::NoActivateAndEat || !liveWindow(target))
+                    return std::nullopt;
+            }
+        }
+        const Msg dblClk = client ? bm.dblClk : bm.ncDblClk;
+        if (ev.down && dblClk != 0) {
+            const bool dbl = isDoubleClick(s.lastClick, target, kind, ev);
+            if (commit) s.lastClick = dbl ? ClickRecord{} : ClickRecord{true, target, kind, ev.time, ev.pt};
+            if (dbl) kind = dblClk;
+        }
+    }
+    m.hwnd = target;
+    m.message = kind;
+    if (client) {
+        const Point c = screenToClient(target, ev.pt);
+        m.wParam = mouseKeyFlags(after);
+        m.lParam = makeLParam(c.x, c.y);
+    } else {
+        m.wParam = WParam(hit);
+        m.lParam = makeLParam(ev.pt.x, ev.pt.y);
+    }
+    return m;
+}
+
+void queueInput(RawInput ev) {
+    ev.time = currentTickCount();
+    userState().input.push_back(ev);
+}
+
+}  // namespace
+
+std::optional<Message> translateInput(const RawInput& ev, bool commit) {
+    auto& s = userState();
+    const Keys before = s.keysProcessed;
+    Keys after = before;
+    applyToKeys(after, ev);
+    if (commit) s.keysProcessed = after;
+    if (ev.kind == RawInput::Kind::Key) return translateKey(ev, before, after, commit);
+    if (commit) s.altAlone = false;
+    return translateMouse(ev, after, commit);
+}
+
+namespace input {
+
+void mouseMove(Point screen) {
+    auto& s = userState();
+    s.cursor = screen;
+    // Consecutive moves are coalesced: only where the pointer is now matters.
+    if (!s.input.empty() && s.input.back().kind == RawInput::Kind::Move) {
+        s.input.back().pt = screen;
+        s.input.back().time = currentTickCount();
+        return;
+    }
+    RawInput ev;
+    ev.kind = RawInput::Kind::Move;
+    ev.pt = screen;
+    queueInput(ev);
+}
+
+void mouseButton(Button b, bool down, Point screen) {
+    auto& s = userState();
+    s.cursor = screen;
+    s.keysNow[std::size_t(buttonKey(b))] = down;
+    RawInput ev;
+    ev.kind = RawInput::Kind::Button;
+    ev.button = b;
+    ev.down = down;
+    ev.pt = screen;
+    queueInput(ev);
+}
+
+void mouseWheel(int delta, Point screen) {
+    RawInput ev;
+    ev.kind = RawInput::Kind::Wheel;
+    ev.delta = delta;
+    ev.pt = screen;
+    queueInput(ev);
+}
+
+void key(int vk, bool down, char ch) {
+    userState().keysNow[std::size_t(vk) & 0xFF] = down;
+    RawInput ev;
+    ev.kind = RawInput::Kind::Key;
+    ev.vk = vk;
+    ev.down = down;
+    ev.ch = ch;
+    queueInput(ev);
+}
+
+void closeRequested(HWnd hwnd) {
+    if (liveWindow(hwnd)) postMessage(hwnd, msg::SysCommand, syscmd::Close, 0);
+}
+
+void exposed(HWnd hwnd, const Rect& windowRect) {
+    if (Window* w = liveWindow(hwnd)) invalidateWindowArea(w, Region(windowRect), true);
+}
+
+void activatedByDisplay(HWnd hwnd) {
+    Window* w = liveWindow(hwnd);
+    if (w && !(w->style & ws::Disabled) && canActivate(w)) setActiveWindow(w);
+}
+
+}  // namespace input
+
+}  // namespace plat

@@ -1,0 +1,176 @@
+// Putting a skin bitmap onto other surfaces: the pixel path between skin bitmaps (with the stretch
+// rule) and the device-context path for everything else.
+#include <cmath>
+#include <cstring>
+
+#include "skin/bitmap/zel_bitmap.h"
+
+using plat::Rect;
+using zel::Pixel;
+
+namespace {
+
+// Destination position i of an axis to a source position: the middle source position for a
+// destination shorter than 2, else i scaled by (srcLen-1)/(dstLen-1), rounded half to even.
+struct AxisMap {
+    std::int64_t dstStart, dstLength;
+    int srcStart, srcEnd;
+
+    int operator()(int i) const {
+        if (dstLength < 2) return (srcStart + srcEnd - 1) / 2;
+        const long double ratio = static_cast<long double>(i - dstStart) * (srcEnd - srcStart - 1) / (dstLength - 1);
+        const auto mapped = static_cast<int>(std::nearbyint(ratio + srcStart));
+        return std::clamp(mapped, srcStart, srcEnd - 1);
+    }
+};
+
+std::int64_t lengthOf(int from, int to) { return std::int64_t(to) - from; }
+
+}  // namespace
+
+zel::RowMode TZelBitmap::Mode() const {
+    if (AlphaBlend) return zel::RowMode::AlphaBlend;
+    if (Transparent) return zel::RowMode::KeyTransparent;
+    return zel::RowMode::Copy;
+}
+
+void TZelBitmap::StretchInto(Pixel* target, int targetWidth, int targetHeight, const Rect& dst,
+                             const Rect& src) const {
+    if (Empty() || !target) return;
+    if (src.right <= src.left || src.bottom <= src.top) return;
+    if (src.left < 0 || src.top < 0 || src.right > width_ || src.bottom > height_) return;
+    const Rect area = dst.intersect({0, 0, targetWidth, targetHeight});
+    if (area.empty()) return;
+    const zel::RowFn put = zel::rowFunction(Mode());
+    const int n = area.width();
+    auto targetRow = [&](int y) { return target + std::ptrdiff_t(y) * targetWidth + area.left; };
+
+    const std::int64_t dstWidth = lengthOf(dst.left, dst.right), dstHeight = lengthOf(dst.top, dst.bottom);
+    if (dstWidth == src.width() && dstHeight == src.height()) {
+        const int sx = int(area.left - dst.left + src.left);
+        for (int y = area.top; y < area.bottom; ++y) put(ScanLine(int(y - dst.top + src.top)) + sx, targetRow(y), n);
+        return;
+    }
+
+    const AxisMap columnOf{dst.left, dstWidth, src.left, src.right};
+    const AxisMap rowOf{dst.top, dstHeight, src.top, src.bottom};
+    std::vector<int> columns(std::size_t(n), 0);
+    for (int i = 0; i < n; ++i) columns[std::size_t(i)] = columnOf(area.left + i);
+    auto gather = [&](int sourceRow, Pixel* out) {
+        const Pixel* in = ScanLine(sourceRow);
+        for (int i = 0; i < n; ++i) out[i] = in[columns[std::size_t(i)]];
+    };
+
+    int previous = -1;
+    if (Mode() == zel::RowMode::Copy) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            const int sy = rowOf(y);
+            if (sy == previous)
+                std::memcpy(targetRow(y), targetRow(y - 1), std::size_t(n) * sizeof(Pixel));
+            else
+                gather(sy, targetRow(y));
+            previous = sy;
+        }
+        return;
+    }
+    std::vector<Pixel> gathered(std::size_t(n), 0);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const int sy = rowOf(y);
+        if (sy != previous) gather(sy, gathered.data());
+        previous = sy;
+        put(gathered.data(), targetRow(y), n);
+    }
+}
+
+void TZelBitmap::StretchTo(TZelBitmap& target, const Rect& dst, const Rect& src) {
+    StretchInto(target.bits_, target.width_, target.height_, dst, src);
+}
+
+void TZelBitmap::DrawTo(TZelBitmap& target, int x, int y) {
+    StretchTo(target, Rect::fromSize(x, y, width_, height_), {0, 0, width_, height_});
+}
+
+void TZelBitmap::DrawTo(TZelBitmap& target, int x, int y, const Rect& src) {
+    StretchTo(target, Rect::fromSize(x, y, src.width(), src.height()), src);
+}
+
+void TZelBitmap::Draw(plat::Dc& dc, int x, int y) {
+    StretchDraw(dc, Rect::fromSize(x, y, width_, height_), {0, 0, width_, height_});
+}
+
+void TZelBitmap::DrawRect(plat::Dc& dc, int x, int y, const Rect& src) {
+    StretchDraw(dc, Rect::fromSize(x, y, src.width(), src.height()), src);
+}
+
+void TZelBitmap::StretchDraw(plat::Dc& dc, const Rect& dst) { StretchDraw(dc, dst, {0, 0, width_, height_}); }
+
+void TZelBitmap::StretchDraw(plat::Dc& dc, const Rect& dst, const Rect& src) {
+    if (Empty()) return;
+    if (TZelBitmap* target = FromDC(&dc)) {
+        const plat::Point origin = dc.origin();
+        StretchTo(*target, dst.offset(origin.x, origin.y), src);
+        return;
+    }
+    DrawThroughDc(dc, dst, src);
+}
+
+void TZelBitmap::DrawThroughDc(plat::Dc& dc, const Rect& dst, const Rect& src) {
+    if (dst.empty() || src.empty()) return;
+    // The platform always offers the transparent blit and all its surfaces have 32 bits per pixel,
+    // so only alpha needs the pixel rule here: the destination is fetched, blended and put back.
+    // Only the part the context can show is fetched; the rest would be clipped away anyway.
+    if (Mode() == zel::RowMode::AlphaBlend) {
+        const Rect visible = dst.intersect(dc.clipBox());
+        if (visible.empty()) return;
+        TZelBitmap behind;
+        behind.SetSize(visible.width(), visible.height());
+        plat::bitBlt(*behind.DC(), 0, 0, visible.width(), visible.height(), &dc, visible.left, visible.top);
+        StretchTo(behind, dst.offset(-visible.left, -visible.top), src);
+        plat::bitBlt(dc, visible.left, visible.top, visible.width(), visible.height(), behind.DC(), 0, 0);
+    } else if (Mode() == zel::RowMode::KeyTransparent) {
+        plat::transparentBlt(dc, dst.left, dst.top, dst.width(), dst.height(), *dc_, src.left, src.top, src.width(),
+                             src.height(), zel::kKeyColor);
+    } else {
+        plat::stretchBlt(dc, dst.left, dst.top, dst.width(), dst.height(), *dc_, src.left, src.top, src.width(),
+                         src.height());
+    }
+}
+
+void TZelBitmap::TileDraw(plat::Dc& dc, const Rect& dst, const Rect& src) { TileDraw(dc, dst, src, Rect{}); }
+
+void TZelBitmap::TileDraw(plat::Dc& dc, const Rect& dst, const Rect& src, const Rect& clip) {
+    // Every bitmap of this platform is top-down, so there is never a bottom-up section to write
+    // straight into: tiles that do not land on a skin bitmap go through the device context.
+    const int tileWidth = src.width(), tileHeight = src.height();
+    if (Empty() || tileWidth <= 0 || tileHeight <= 0 || dst.empty()) return;
+    for (std::int64_t x = dst.left; x < dst.right; x += tileWidth) {
+        for (std::int64_t y = dst.top; y < dst.bottom; y += tileHeight) {
+            const Rect tile = Rect::fromSize(int(x), int(y), tileWidth, tileHeight).intersect(dst);
+            if (tile.empty()) break;
+            if (!clip.empty() && tile.intersect(clip).empty()) continue;
+            StretchDraw(dc, tile, Rect::fromSize(src.left, src.top, tile.width(), tile.height()));
+        }
+    }
+}
+
+void TZelBitmap::DrawBehind(const TZelBitmap& source, int x, int y, const Rect& src) {
+    if (Empty() || source.Empty()) return;
+    const Rect cut{std::max(src.left, 0), std::max(src.top, 0), std::min(src.right, source.width_),
+                   std::min(src.bottom, source.height_)};
+    for (int sy = cut.top; sy < cut.bottom; ++sy) {
+        const std::int64_t ty = std::int64_t(y) + sy - cut.top;
+        if (ty < 0 || ty >= height_) continue;
+        const Pixel* in = source.ScanLine(sy);
+        Pixel* out = ScanLine(int(ty));
+        for (int sx = cut.left; sx < cut.right; ++sx) {
+            const std::int64_t tx = std::int64_t(x) + sx - cut.left;
+            if (tx < 0 || tx >= width_) continue;
+            Pixel& d = out[tx];
+            const Pixel alpha = d >> 24;
+            if (alpha == 0)
+                d = in[sx];
+            else if (alpha != 255)
+                d = BlendPixel(d, in[sx]);
+        }
+    }
+}

@@ -1,0 +1,90 @@
+// Named rectangles of bitmaps and the owning list that finds bitmaps by name.
+#include "platform/os/codepage.h"
+#include "skin/bitmap/zel_bitmap.h"
+
+namespace {
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (plat::upperCp1251(a[i]) != plat::upperCp1251(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+const char* TZelBitmapLink::ClassName() const { return "TZelBitmapLink"; }
+
+bool TZelBitmapLink::IsValid() const {
+    return Bitmap && std::int64_t(Right - Left) * std::int64_t(Bottom - Top) > 0;
+}
+
+void TZelBitmapLink::Assign(const TPersistent& source) {
+    const auto* other = dynamic_cast<const TZelBitmapLink*>(&source);
+    if (!other) {
+        TPersistent::Assign(source);
+        return;
+    }
+    Bitmap = other->Bitmap;
+    Left = other->Left;
+    Top = other->Top;
+    Right = other->Right;
+    Bottom = other->Bottom;
+    Name = other->Name;
+    EdgesTransparent = other->EdgesTransparent;
+    CornersTransparent = other->CornersTransparent;
+    CenterTransparent = other->CenterTransparent;
+}
+
+void TZelBitmapLink::AnalyzeMargins(const plat::Rect& margins) {
+    EdgesTransparent = CornersTransparent = CenterTransparent = false;
+    if (!Bitmap) return;
+    const auto transparent = [](zel::Pixel p) {
+        return p != 0x33333333u && (p == zel::kKeyColor || (p >> 24) != 255);
+    };
+    const bool noMargins = margins.left == 0 && margins.top == 0 && margins.right == 0 && margins.bottom == 0;
+    const int width = Right - Left, height = Bottom - Top;
+    for (int x = Left; x < Right; ++x) {
+        for (int y = Top; y < Bottom; ++y) {
+            if (!transparent(Bitmap->GetPixel(x, y))) continue;
+            if (noMargins) {
+                CenterTransparent = true;
+                break;
+            }
+            const int rx = x - Left, ry = y - Top;
+            const bool leftOrRight = rx < margins.left || rx >= width - margins.right;
+            const bool topOrBottom = ry < margins.top || ry >= height - margins.bottom;
+            if (leftOrRight && topOrBottom)
+                CornersTransparent = true;
+            else if (leftOrRight || topOrBottom)
+                EdgesTransparent = true;
+            else
+                CenterTransparent = true;
+        }
+    }
+}
+
+TZelBitmap* TZelBitmapList::Items(int index) const {
+    return index >= 0 && index < Count() ? items_[std::size_t(index)].get() : nullptr;
+}
+
+void TZelBitmapList::Add(std::unique_ptr<TZelBitmap> bitmap) { items_.push_back(std::move(bitmap)); }
+
+TZelBitmap* TZelBitmapList::FindBitmap(std::string_view name) const {
+    for (const auto& bitmap : items_)
+        if (sameNameIgnoringCase(bitmap->Name, name)) return bitmap.get();
+    return nullptr;
+}
+
+std::unique_ptr<TZelBitmapLink> TZelBitmapList::FindLink(std::string_view name, const plat::Rect& rect) const {
+    TZelBitmap* bitmap = FindBitmap(name);
+    if (!bitmap) return nullptr;
+    auto link = std::make_unique<TZelBitmapLink>();
+    link->Bitmap = bitmap;
+    link->Name = bitmap->Name;
+    link->Left = rect.left;
+    link->Top = rect.top;
+    link->Right = rect.right;
+    link->Bottom = rect.bottom;
+    return link;
+}
