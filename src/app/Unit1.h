@@ -8,7 +8,6 @@
 class TForm1 : public TForm {
 public:
     explicit TForm1(TComponent* owner);
-    const char* ClassName() const override;
 
     void FormClose(TObject* Sender, TCloseAction& Action);
 

@@ -7,8 +7,6 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2(TComponent* owner) : TForm(owner) { InitializeForm("Unit2"); }
 
-const char* TForm2::ClassName() const { return "TForm2"; }
-
 // Runs once: the timer is switched off first, so however long the work takes it never fires again.
 void TForm2::Timer1Timer(TObject*) {
     Timer1->SetEnabled(false);

@@ -11,7 +11,6 @@
 class TForm2 : public TForm {
 public:
     explicit TForm2(TComponent* owner);
-    const char* ClassName() const override;
 
     void Timer1Timer(TObject* Sender);
 

@@ -5,8 +5,6 @@ TForm3* Form3 = nullptr;
 
 TForm3::TForm3(TComponent* owner) : TForm(owner) { InitializeForm("Unit3"); }
 
-const char* TForm3::ClassName() const { return "TForm3"; }
-
 static const bool registered = RegisterClass<TForm3>("TForm3", "TForm")
     .Field("ZelZelmora1", &TForm3::ZelZelmora1)
     .Done();

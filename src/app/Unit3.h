@@ -6,7 +6,6 @@
 class TForm3 : public TForm {
 public:
     explicit TForm3(TComponent* owner);
-    const char* ClassName() const override;
 
     TZelZelmora* ZelZelmora1 = nullptr;
 };

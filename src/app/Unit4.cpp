@@ -5,8 +5,6 @@ TForm4* Form4 = nullptr;
 
 TForm4::TForm4(TComponent* owner) : TForm(owner) { InitializeForm("Unit4"); }
 
-const char* TForm4::ClassName() const { return "TForm4"; }
-
 static const bool registered = RegisterClass<TForm4>("TForm4", "TForm")
     .Field("ZelZelmora1", &TForm4::ZelZelmora1)
     .Done();

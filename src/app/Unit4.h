@@ -6,7 +6,6 @@
 class TForm4 : public TForm {
 public:
     explicit TForm4(TComponent* owner);
-    const char* ClassName() const override;
 
     TZelZelmora* ZelZelmora1 = nullptr;
 };

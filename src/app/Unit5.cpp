@@ -5,8 +5,6 @@ TForm5* Form5 = nullptr;
 
 TForm5::TForm5(TComponent* owner) : TForm(owner) { InitializeForm("Unit5"); }
 
-const char* TForm5::ClassName() const { return "TForm5"; }
-
 static const bool registered = RegisterClass<TForm5>("TForm5", "TForm")
     .Field("ZelZelmora1", &TForm5::ZelZelmora1)
     .Done();

@@ -6,7 +6,6 @@
 class TForm5 : public TForm {
 public:
     explicit TForm5(TComponent* owner);
-    const char* ClassName() const override;
 
     TZelZelmora* ZelZelmora1 = nullptr;
 };

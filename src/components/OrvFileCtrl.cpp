@@ -66,8 +66,6 @@ bool parseLocal(const AnsiString& text, std::time_t& t) {
 
 TOrvFileCtrl::TOrvFileCtrl(TComponent* owner) : TComponent(owner) {}
 
-const char* TOrvFileCtrl::ClassName() const { return "TOrvFileCtrl"; }
-
 unsigned TOrvFileCtrl::ShellFlags() const {
     unsigned flags = 0;
     for (unsigned i = 0; i < std::size(kShellFlagOf); ++i)

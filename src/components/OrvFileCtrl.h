@@ -30,7 +30,6 @@ enum class TOrvFileStamp { Create, Access, Write };
 class TOrvFileCtrl : public TComponent {
 public:
     explicit TOrvFileCtrl(TComponent* owner);
-    const char* ClassName() const override;
 
     TOrvFileOpFlags Options() const { return options_; }
     void SetOptions(TOrvFileOpFlags options) { options_ = options; }

@@ -8,15 +8,11 @@
 
 // --- TOrvHeaderSection ---
 
-const char* TOrvHeaderSection::ClassName() const { return "TOrvHeaderSection"; }
-
 void TOrvHeaderSection::SetWidth(int width) { width_ = std::max(width, 0); }
 
 void TOrvHeaderSection::SetText(const AnsiString& text) { text_ = text; }
 
 // --- TOrvListItems ---
-
-const char* TOrvListItems::ClassName() const { return "TOrvListItems"; }
 
 void TOrvListItems::CheckIndex(int index) const {
     if (index < 0 || index >= Count()) throw EStringListError(ListIndexErrorText(index));
@@ -87,8 +83,6 @@ TOrvListBox::TOrvListBox(TComponent* owner)
     items_.OnChange = [this](TObject*) { Invalidate(); };
     sections_.OnChange = [this](TObject*) { Invalidate(); };
 }
-
-const char* TOrvListBox::ClassName() const { return "TOrvListBox"; }
 
 AnsiString TOrvListBox::ItemColumn(int index, int column) const {
     return ExtractColumn(items_.Get(index), delimiter_, column);

@@ -11,7 +11,6 @@
 class TOrvHeaderSection : public TCollectionItem {
 public:
     using TCollectionItem::TCollectionItem;
-    const char* ClassName() const override;
 
     int Width() const { return width_; }
     void SetWidth(int width);
@@ -30,7 +29,6 @@ private:
 // always puts it where it is told.
 class TOrvListItems : public TStrings {
 public:
-    const char* ClassName() const override;
 
     int Count() const override { return int(lines_.size()); }
     AnsiString Get(int index) const override;  // raises "List index out of bounds (%d)"
@@ -59,7 +57,6 @@ private:
 class TOrvListBox : public TCustomControl {
 public:
     explicit TOrvListBox(TComponent* owner);
-    const char* ClassName() const override;
 
     TOrvListItems& Items() { return items_; }
     const TOrvListItems& Items() const { return items_; }

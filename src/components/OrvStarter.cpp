@@ -84,8 +84,6 @@ TOrvStarter::TOrvStarter(TComponent* owner) : TComponent(owner) {}
 
 TOrvStarter::~TOrvStarter() { plat::closeProcess(process_); }
 
-const char* TOrvStarter::ClassName() const { return "TOrvStarter"; }
-
 void TOrvStarter::SetString(TOrvStarterSlot slot, const AnsiString& value) {
     AnsiString& held = strings_[int(slot)];
     if (held != value) held = value;

@@ -32,7 +32,6 @@ class TOrvStarter : public TComponent {
 public:
     explicit TOrvStarter(TComponent* owner);
     ~TOrvStarter() override;
-    const char* ClassName() const override;
 
     const AnsiString& GetString(TOrvStarterSlot slot) const { return strings_[int(slot)]; }
     // Stores the value only when it differs from the one held.

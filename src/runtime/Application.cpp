@@ -28,8 +28,6 @@ void HandleMessageException() {
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
 
-const char* TApplication::ClassName() const { return "TApplication"; }
-
 void TApplication::FormCreated(TCustomForm* form) {
     if (!mainForm_) {
         form->HandleNeeded();

@@ -7,7 +7,6 @@
 class TApplication : public TComponent {
 public:
     explicit TApplication(TComponent* owner);
-    const char* ClassName() const override;
 
     const AnsiString& Title() const { return title_; }
     void SetTitle(const AnsiString& title) { title_ = title; }

@@ -2,8 +2,8 @@
 // (in stored order, inherited ones from the base classes), the handler methods of window classes
 // and the fields that the description reader fills.
 //
-// A class registers itself with one block in its own source file, beside its key virtual function
-// (so that any use of the class, a dynamic_cast included, links the registration in):
+// A class registers itself with one block in its own source file (the layers are linked whole, so
+// every registration is in the program); the name given there is the class's ClassName():
 //
 //     static const bool registered = RegisterClass<TTimer>("TTimer", "TComponent")
 //         .Property("Interval", &TTimer::SetInterval)
@@ -212,6 +212,7 @@ template <class C>
 class TClassRegistration {
 public:
     TClassRegistration(const char* name, const char* parentName) : info_(RegisterClassInfo(name, parentName)) {
+        RegisterClassName(typeid(C), name);
         if constexpr (std::is_constructible_v<C, TComponent*> && !std::is_abstract_v<C> &&
                       std::is_base_of_v<TComponent, C>) {
             info_.SetFactory([](TComponent* owner) -> TComponent* { return new C(owner); });

@@ -1,5 +1,11 @@
 #include "runtime/Classes.h"
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
 #include "platform/os/codepage.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/FormReader.h"
@@ -27,9 +33,36 @@ void EraseValue(std::vector<T*>& v, T* value) {
 }  // namespace
 
 TObject::~TObject() = default;
-const char* TObject::ClassName() const { return "TObject"; }
 
-const char* TPersistent::ClassName() const { return "TPersistent"; }
+const char* TObject::ClassName() const { return ClassNameOf(typeid(*this)); }
+
+namespace {
+
+std::unordered_map<std::type_index, std::string>& ClassNames() {
+    static std::unordered_map<std::type_index, std::string> names;
+    return names;
+}
+
+// "TCanvas" from the compiler's name of the type, without its namespaces.
+std::string SourceName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+}  // namespace
+
+void RegisterClassName(const std::type_info& type, const char* name) { ClassNames()[type] = name; }
+
+const char* ClassNameOf(const std::type_info& type) {
+    auto& names = ClassNames();
+    auto it = names.find(type);
+    if (it == names.end()) it = names.emplace(type, SourceName(type)).first;
+    return it->second.c_str();
+}
 
 void TPersistent::Assign(const TPersistent& source) { source.AssignTo(*this); }
 
@@ -54,8 +87,6 @@ TComponent::~TComponent() {
     UnregisterGlobalComponent(this);
     ForgetPendingReferences(this);
 }
-
-const char* TComponent::ClassName() const { return "TComponent"; }
 
 void TComponent::SetName(const AnsiString& name) {
     if (name == name_) return;
@@ -168,8 +199,6 @@ void TComponent::SetDesigning(bool designing) {
     }
 }
 
-const char* TCollectionItem::ClassName() const { return "TCollectionItem"; }
-
 int TCollectionItem::Index() const {
     if (!collection_) return -1;
     for (int i = 0; i < collection_->Count(); ++i) {
@@ -177,8 +206,6 @@ int TCollectionItem::Index() const {
     }
     return -1;
 }
-
-const char* TCollection::ClassName() const { return "TCollection"; }
 
 TCollectionItem* TCollection::Items(int index) const {
     if (index < 0 || index >= Count()) throw EListError(ListIndexErrorText(index));

@@ -7,15 +7,21 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 #include "runtime/SysUtils.h"
 
 class TObject {
 public:
     virtual ~TObject();
-    // The registered class name ("TTimer"); every class with published properties overrides it.
-    virtual const char* ClassName() const;
+    // The name the class is registered under ("TTimer"); the class's own name in the source when it
+    // is not registered, so that a description never reads with a base class's handlers by mistake.
+    const char* ClassName() const;
 };
+
+// The name behind TObject::ClassName for a type; the class registry records the registered names.
+const char* ClassNameOf(const std::type_info& type);
+void RegisterClassName(const std::type_info& type, const char* name);
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
@@ -57,7 +63,6 @@ private:
 // An object whose state can be copied from another and described in a stored description.
 class TPersistent : public TObject {
 public:
-    const char* ClassName() const override;
     // Copies the state of source; raises EConvertError when the classes do not fit.
     virtual void Assign(const TPersistent& source);
 
@@ -78,7 +83,6 @@ public:
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
-    const char* ClassName() const override;
 
     TComponent* Owner() const { return owner_; }
     const AnsiString& Name() const { return name_; }
@@ -141,7 +145,6 @@ class TCollection;
 class TCollectionItem : public TPersistent {
 public:
     explicit TCollectionItem(TCollection* collection) : collection_(collection) {}
-    const char* ClassName() const override;
     TCollection* Collection() const { return collection_; }
     int Index() const;
 
@@ -154,7 +157,6 @@ class TCollection : public TPersistent {
 public:
     using ItemFactory = std::function<std::unique_ptr<TCollectionItem>(TCollection*)>;
     explicit TCollection(ItemFactory factory) : factory_(std::move(factory)) {}
-    const char* ClassName() const override;
 
     int Count() const { return int(items_.size()); }
     TCollectionItem* Items(int index) const;  // raises EListError outside 0..Count-1

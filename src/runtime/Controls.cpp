@@ -64,8 +64,6 @@ TControl::~TControl() {
     if (parent_) parent_->RemoveControl(this);
 }
 
-const char* TControl::ClassName() const { return "TControl"; }
-
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
     if (parent == this) throw EInvalidOperation("A control cannot have itself as its parent");
@@ -342,8 +340,6 @@ TWinControl::~TWinControl() {
     controls_.clear();
     DestroyHandle();
 }
-
-const char* TWinControl::ClassName() const { return "TWinControl"; }
 
 plat::WindowProc* TWinControl::ControlWindowProc() { return windowProc_.get(); }
 
@@ -779,8 +775,6 @@ void TWinControl::DoExit() {
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 
-const char* TGraphicControl::ClassName() const { return "TGraphicControl"; }
-
 void TGraphicControl::PaintOn(plat::Dc& dc) {
     CanvasBinding binding(canvas_, dc, Font(), Color());
     Paint();
@@ -799,8 +793,6 @@ void TGraphicControl::Paint() {}
 // --- TCustomControl ---
 
 TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
-
-const char* TCustomControl::ClassName() const { return "TCustomControl"; }
 
 void TCustomControl::Paint() {}
 

@@ -49,7 +49,6 @@ class TControl : public TComponent {
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
-    const char* ClassName() const override;
 
     TWinControl* Parent() const { return parent_; }
     virtual void SetParent(TWinControl* parent);
@@ -194,7 +193,6 @@ class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* owner);
     ~TWinControl() override;
-    const char* ClassName() const override;
 
     plat::HWnd Handle();                     // creates the window when needed
     plat::HWnd WindowHandle() const { return handle_; }  // nullptr before creation
@@ -289,7 +287,6 @@ private:
 class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* owner);
-    const char* ClassName() const override;
     // Valid while the control paints.
     TCanvas& Canvas() { return canvas_; }
     // Paints the control on dc, whose origin is the control's top-left corner.
@@ -307,7 +304,6 @@ private:
 class TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* owner);
-    const char* ClassName() const override;
     // Valid while the control paints.
     TCanvas& Canvas() { return canvas_; }
 

@@ -23,8 +23,6 @@ TTimer::~TTimer() {
     if (window_ && plat::isWindow(window_)) plat::destroyWindow(window_);
 }
 
-const char* TTimer::ClassName() const { return "TTimer"; }
-
 void TTimer::SetInterval(std::uint32_t interval) {
     if (interval == interval_) return;
     interval_ = interval;

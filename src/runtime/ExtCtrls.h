@@ -11,7 +11,6 @@ class TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* owner);
     ~TTimer() override;
-    const char* ClassName() const override;
 
     std::uint32_t Interval() const { return interval_; }
     void SetInterval(std::uint32_t interval);

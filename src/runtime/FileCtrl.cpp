@@ -11,8 +11,6 @@ TFileListBox::TFileListBox(TComponent* owner) : TListBox(owner), directory_(plat
     SetSorted(true);
 }
 
-const char* TFileListBox::ClassName() const { return "TFileListBox"; }
-
 void TFileListBox::SetDirectory(const AnsiString& directory) {
     if (directory == directory_) return;
     directory_ = directory;

@@ -9,7 +9,6 @@
 class TFileListBox : public TListBox {
 public:
     explicit TFileListBox(TComponent* owner);
-    const char* ClassName() const override;
 
     const AnsiString& Directory() const { return directory_; }
     void SetDirectory(const AnsiString& directory);  // Windows-1251

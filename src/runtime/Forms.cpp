@@ -25,8 +25,6 @@ TCustomForm::~TCustomForm() {
     DestroyHandle();
 }
 
-const char* TCustomForm::ClassName() const { return "TCustomForm"; }
-
 void TCustomForm::InitializeForm(std::string_view unit) { InitializeFormFrom(FormSource(unit)); }
 
 void TCustomForm::InitializeFormFrom(std::string_view description) {
@@ -364,8 +362,6 @@ void TCustomForm::WndProc(TMessage& message) {
 // --- TForm ---
 
 TForm::TForm(TComponent* owner) : TCustomForm(owner) {}
-
-const char* TForm::ClassName() const { return "TForm"; }
 
 static const bool registered =
     RegisterEnum<TBorderStyle>({{"bsNone", TBorderStyle::bsNone},

@@ -34,7 +34,6 @@ class TCustomForm : public TWinControl {
 public:
     explicit TCustomForm(TComponent* owner);
     ~TCustomForm() override;
-    const char* ClassName() const override;
 
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle style);
@@ -144,5 +143,4 @@ private:
 class TForm : public TCustomForm {
 public:
     explicit TForm(TComponent* owner);
-    const char* ClassName() const override;
 };

@@ -5,8 +5,6 @@ TColor ColorToRGB(TColor color) { return plat::colorToRgb(color); }
 
 // --- TGraphicsObject ---
 
-const char* TGraphicsObject::ClassName() const { return "TGraphicsObject"; }
-
 void TGraphicsObject::Changed() {
     if (OnChange) OnChange(this);
 }
@@ -18,8 +16,6 @@ TFont::TFont() {
     logFont_.height = -11;
     logFont_.charset = DEFAULT_CHARSET;
 }
-
-const char* TFont::ClassName() const { return "TFont"; }
 
 void TFont::Assign(const TPersistent& source) {
     const TFont* f = dynamic_cast<const TFont*>(&source);
@@ -90,8 +86,6 @@ void TFont::Change() {
 
 // --- TPen ---
 
-const char* TPen::ClassName() const { return "TPen"; }
-
 void TPen::Assign(const TPersistent& source) {
     const TPen* p = dynamic_cast<const TPen*>(&source);
     if (!p) {
@@ -135,8 +129,6 @@ plat::Pen TPen::Handle() const {
 
 // --- TBrush ---
 
-const char* TBrush::ClassName() const { return "TBrush"; }
-
 void TBrush::Assign(const TPersistent& source) {
     const TBrush* b = dynamic_cast<const TBrush*>(&source);
     if (!b) {
@@ -169,8 +161,6 @@ plat::Brush TBrush::Handle() const {
 }
 
 // --- TCanvas ---
-
-const char* TCanvas::ClassName() const { return "TCanvas"; }
 
 void TCanvas::SetHandle(plat::Dc* dc) { dc_ = dc; }
 

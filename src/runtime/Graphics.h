@@ -51,7 +51,6 @@ constexpr int DEFAULT_CHARSET = 1, ANSI_CHARSET = 0, RUSSIAN_CHARSET = 204;
 // Notifies its owner of every change.
 class TGraphicsObject : public TPersistent {
 public:
-    const char* ClassName() const override;
     TNotifyEvent OnChange;
 
 protected:
@@ -64,7 +63,6 @@ using TFontStyles = TSet<TFontStyle>;
 class TFont : public TGraphicsObject {
 public:
     TFont();
-    const char* ClassName() const override;
     void Assign(const TPersistent& source) override;
 
     const AnsiString& Name() const { return logFont_.face; }
@@ -97,7 +95,6 @@ enum class TPenStyle { psSolid, psDash, psDot, psClear };
 
 class TPen : public TGraphicsObject {
 public:
-    const char* ClassName() const override;
     void Assign(const TPersistent& source) override;
     TColor Color() const { return color_; }
     void SetColor(TColor color);
@@ -117,7 +114,6 @@ enum class TBrushStyle { bsSolid, bsClear };
 
 class TBrush : public TGraphicsObject {
 public:
-    const char* ClassName() const override;
     void Assign(const TPersistent& source) override;
     TColor Color() const { return color_; }
     void SetColor(TColor color);
@@ -133,7 +129,6 @@ private:
 // Draws on a device context that it does not own, with its font, pen and brush.
 class TCanvas : public TPersistent {
 public:
-    const char* ClassName() const override;
 
     plat::Dc* Handle() const { return dc_; }
     void SetHandle(plat::Dc* dc);

@@ -13,7 +13,6 @@
 class TListBox::Strings : public TStrings {
 public:
     explicit Strings(TListBox& box) : box_(box) {}
-    const char* ClassName() const override { return "TListBoxStrings"; }
 
     int Count() const override {
         box_.ItemsNeeded();
@@ -107,8 +106,6 @@ TListBox::TListBox(TComponent* owner) : TCustomControl(owner), items_(std::make_
 }
 
 TListBox::~TListBox() = default;
-
-const char* TListBox::ClassName() const { return "TListBox"; }
 
 TStrings& TListBox::Items() { return *items_; }
 
@@ -225,8 +222,6 @@ TMemo::TMemo(TComponent* owner) : TCustomControl(owner) {
     SetColor(clWindow);
     lines_.OnChange = [this](TObject*) { Invalidate(); };
 }
-
-const char* TMemo::ClassName() const { return "TMemo"; }
 
 void TMemo::SetWordWrap(bool wrap) {
     if (wrap == wordWrap_) return;

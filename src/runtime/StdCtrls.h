@@ -10,7 +10,6 @@ class TListBox : public TCustomControl {
 public:
     explicit TListBox(TComponent* owner);
     ~TListBox() override;
-    const char* ClassName() const override;
 
     // The rows; changing them repaints the list. Adding a row that cannot be stored raises
     // EOutOfResources "Unable to insert a line".
@@ -61,7 +60,6 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 class TMemo : public TCustomControl {
 public:
     explicit TMemo(TComponent* owner);
-    const char* ClassName() const override;
 
     TStrings& Lines() { return lines_; }
     const TStrings& Lines() const { return lines_; }

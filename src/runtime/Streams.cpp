@@ -18,8 +18,6 @@ std::int64_t SeekTarget(std::int64_t position, std::int64_t size, std::int64_t o
 
 // --- TStream ---
 
-const char* TStream::ClassName() const { return "TStream"; }
-
 std::int64_t TStream::Size() {
     std::int64_t position = Seek(0, TSeekOrigin::soCurrent);
     std::int64_t size = Seek(0, TSeekOrigin::soEnd);
@@ -63,8 +61,6 @@ std::vector<std::uint8_t> TStream::ReadRest() {
 }
 
 // --- TMemoryStream ---
-
-const char* TMemoryStream::ClassName() const { return "TMemoryStream"; }
 
 std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count) {
     if (count <= 0 || position_ >= Size()) return 0;
@@ -144,8 +140,6 @@ TFileStream::~TFileStream() {
     if (file_) std::fclose(file_);
 }
 
-const char* TFileStream::ClassName() const { return "TFileStream"; }
-
 std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
     if (count <= 0) return 0;
     return std::int64_t(std::fread(buffer, 1, std::size_t(count), file_));
@@ -174,8 +168,6 @@ TStringStream::TStringStream(std::string_view data) {
     if (!data.empty()) Write(data.data(), std::int64_t(data.size()));
     SetPosition(0);
 }
-
-const char* TStringStream::ClassName() const { return "TStringStream"; }
 
 AnsiString TStringStream::DataString() const {
     return AnsiString(reinterpret_cast<const char*>(Memory()), Bytes().size());

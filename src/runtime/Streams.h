@@ -10,7 +10,6 @@ enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 
 class TStream : public TObject {
 public:
-    const char* ClassName() const override;
 
     // Read and Write move up to count bytes and return how many they moved.
     virtual std::int64_t Read(void* buffer, std::int64_t count) = 0;
@@ -34,7 +33,6 @@ public:
 
 class TMemoryStream : public TStream {
 public:
-    const char* ClassName() const override;
     std::int64_t Read(void* buffer, std::int64_t count) override;
     std::int64_t Write(const void* buffer, std::int64_t count) override;
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
@@ -69,7 +67,6 @@ public:
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;
     TFileStream& operator=(const TFileStream&) = delete;
-    const char* ClassName() const override;
 
     std::int64_t Read(void* buffer, std::int64_t count) override;
     std::int64_t Write(const void* buffer, std::int64_t count) override;
@@ -86,6 +83,5 @@ private:
 class TStringStream : public TMemoryStream {
 public:
     explicit TStringStream(std::string_view data = {});
-    const char* ClassName() const override;
     AnsiString DataString() const;
 };

@@ -25,8 +25,6 @@ std::vector<AnsiString> SplitTextLines(std::string_view text) {
 
 // --- TStrings ---
 
-const char* TStrings::ClassName() const { return "TStrings"; }
-
 void TStrings::Put(int index, const AnsiString& s) {
     BeginUpdate();
     try {
@@ -187,8 +185,6 @@ void TStrings::EndUpdate() {
 void TStrings::SetUpdateState(bool updating) { (void)updating; }
 
 // --- TStringList ---
-
-const char* TStringList::ClassName() const { return "TStringList"; }
 
 void TStringList::CheckIndex(int index) const {
     if (index < 0 || index >= Count()) throw EStringListError(ListIndexErrorText(index));

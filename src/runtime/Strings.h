@@ -34,7 +34,6 @@ int SortedInsertIndex(const Container& lines, const AnsiString& line, TextOf tex
 // An abstract list of Windows-1251 strings, each with an optional object.
 class TStrings : public TPersistent {
 public:
-    const char* ClassName() const override;
 
     virtual int Count() const = 0;
     // Get raises EStringListError "List index out of bounds (%d)" outside 0..Count-1.
@@ -86,7 +85,6 @@ enum class TDuplicates { dupIgnore, dupAccept, dupError };
 // A string list kept in memory, optionally sorted by the case-insensitive collation of the locale.
 class TStringList : public TStrings {
 public:
-    const char* ClassName() const override;
 
     int Count() const override { return int(items_.size()); }
     AnsiString Get(int index) const override;

@@ -90,6 +90,24 @@ TEST(Region, PointEdgesBoxOffsetAndIntersects) {
     EXPECT_EQ(Region(Rect{5, 5, 5, 9}).kind(), RegionKind::Null);
 }
 
+// A frame 30 pixels square with a hole: its middle band holds two rectangles, and a band of three
+// follows, so the point test must look past the first rectangle of a band.
+TEST(Region, PointTestLooksAtEveryRectangleOfItsBand) {
+    const Region r = Region::fromRects(
+        {{0, 0, 30, 10}, {0, 10, 10, 20}, {20, 10, 30, 20}, {0, 20, 30, 30}, {0, 30, 4, 34}, {8, 30, 12, 34}, {16, 30, 20, 34}});
+    ASSERT_EQ(r.rects().size(), 7u);
+    struct Case {
+        Point p;
+        bool inside;
+    };
+    for (const Case& c : {Case{{5, 15}, true}, Case{{25, 15}, true}, Case{{20, 10}, true}, Case{{29, 19}, true},
+                          Case{{15, 15}, false}, Case{{19, 15}, false}, Case{{30, 15}, false}, Case{{10, 12}, false},
+                          Case{{10, 31}, true}, Case{{17, 33}, true}, Case{{19, 30}, true}, Case{{14, 31}, false},
+                          Case{{20, 31}, false}, Case{{17, 34}, false}}) {
+        EXPECT_EQ(r.contains(c.p), c.inside) << c.p.x << "," << c.p.y;
+    }
+}
+
 TEST(Region, EllipseAndRoundRectStayInsideTheirBoundsAndCutTheCorners) {
     const Rect bounds{10, 20, 50, 40};
     const Region e = Region::ellipse(bounds);

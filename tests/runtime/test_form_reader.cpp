@@ -13,7 +13,6 @@ using TShades = TSet<TShade>;
 class TProbeItem : public TCollectionItem {
 public:
     using TCollectionItem::TCollectionItem;
-    const char* ClassName() const override { return "TProbeItem"; }
     int width = 0;
     void SetWidth(int w) { width = w; }
 };
@@ -22,7 +21,6 @@ public:
 class TProbe : public TComponent {
 public:
     explicit TProbe(TComponent* owner) : TComponent(owner) {}
-    const char* ClassName() const override;
     void Loaded() override {
         TComponent::Loaded();
         loadedOrder = ++loadCounter;
@@ -62,15 +60,11 @@ public:
 class TProbeRoot : public TComponent {
 public:
     explicit TProbeRoot(TComponent* owner) : TComponent(owner) {}
-    const char* ClassName() const override;
     void Ping(TObject* sender) { pinged = sender; }
     void Close(TObject*, int&) {}
     TObject* pinged = nullptr;
     TProbe* Probe1 = nullptr;
 };
-
-const char* TProbe::ClassName() const { return "TProbe"; }
-const char* TProbeRoot::ClassName() const { return "TProbeRoot"; }
 
 const bool registered =
     RegisterEnum<TShade>({{"shLight", TShade::shLight}, {"shDark", TShade::shDark}, {"shDeep", TShade::shDeep}}) &&

@@ -14,7 +14,6 @@ namespace {
 // the name, and counts its rebuilds.
 class TTestTheme : public TZelTheme {
 public:
-    static constexpr const char* StaticClassName = "TTestTheme";
     static inline int rebuilds = 0;
     const TZelThemeClass& ThemeClass() const override { return ZelThemeClassOf<TTestTheme>(); }
     static AnsiString DisplayName() { return "Test"; }

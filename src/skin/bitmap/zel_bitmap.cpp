@@ -49,8 +49,6 @@ TCanvas& TZelBitmap::Canvas() {
     return *canvas_;
 }
 
-const char* TZelBitmap::ClassName() const { return "TZelBitmap"; }
-
 TZelBitmap* TZelBitmap::FromDC(const plat::Dc* dc) {
     const auto& bitmaps = registry();
     const auto it = bitmaps.find(dc);

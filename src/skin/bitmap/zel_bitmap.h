@@ -23,7 +23,6 @@ public:
     ~TZelBitmap() override;
     TZelBitmap(const TZelBitmap&) = delete;
     TZelBitmap& operator=(const TZelBitmap&) = delete;
-    const char* ClassName() const override;
 
     // Negative sizes are made positive; a zero size or the current size changes nothing.
     // Raises Exception on failure, leaving the bitmap empty (Width and Height keep their values).
@@ -81,7 +80,8 @@ public:
     void DrawBehind(const TZelBitmap& source, int x, int y, const plat::Rect& src);
 
     // The bitmap record: name, width, height, pixels (little-endian). A height not above zero
-    // means the rows were stored bottom row first.
+    // means the rows were stored bottom row first. A record without pixels changes only the name.
+    // Raises EReadError for a record longer than the stream, leaving the bitmap unchanged.
     void LoadFromStream(TStream& stream);
     void SaveToStream(TStream& stream) const;
     void LoadFromModule(const AnsiString& fileName, const AnsiString& resourceName);
@@ -93,6 +93,8 @@ public:
 private:
     zel::RowMode Mode() const;
     void Release();
+    // Takes over the other bitmap's pixels and memory DC, leaving it empty.
+    void TakeStore(TZelBitmap& other);
     void StretchInto(zel::Pixel* target, int targetWidth, int targetHeight, const plat::Rect& dst,
                      const plat::Rect& src) const;
     void DrawThroughDc(plat::Dc& dc, const plat::Rect& dst, const plat::Rect& src);
@@ -108,7 +110,6 @@ private:
 // A named rectangle inside a bitmap that it does not own.
 class TZelBitmapLink : public TPersistent {
 public:
-    const char* ClassName() const override;
     bool IsValid() const;
     void Assign(const TPersistent& source) override;
     // Sets the three transparency flags from the pixels of the rectangle; margins hold the four

@@ -13,8 +13,6 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const char* TZelBitmapLink::ClassName() const { return "TZelBitmapLink"; }
-
 bool TZelBitmapLink::IsValid() const {
     return Bitmap && std::int64_t(Right - Left) * std::int64_t(Bottom - Top) > 0;
 }

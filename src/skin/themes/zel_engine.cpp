@@ -31,8 +31,6 @@ TZelThemeStream::TZelThemeStream(TCollection* collection) : TCollectionItem(coll
 
 TZelThemeStream::~TZelThemeStream() = default;
 
-const char* TZelThemeStream::ClassName() const { return "TZelThemeStream"; }
-
 void TZelThemeStream::ReadData(TStream& stream) {
     std::uint8_t kind = kEmpty;
     stream.ReadBuffer(&kind, 1);
@@ -88,13 +86,9 @@ std::unique_ptr<TZelTheme> TZelThemeStream::MakeTheme() {
 TZelThemeCollection::TZelThemeCollection()
     : TCollection([](TCollection* c) -> std::unique_ptr<TCollectionItem> { return std::make_unique<TZelThemeStream>(c); }) {}
 
-const char* TZelThemeCollection::ClassName() const { return "TZelThemeCollection"; }
-
 // --- List ---
 
 TZelThemeList::TZelThemeList(TComponent* owner) : TComponent(owner) {}
-
-const char* TZelThemeList::ClassName() const { return "TZelThemeList"; }
 
 void TZelThemeList::Loaded() {
     TComponent::Loaded();
@@ -108,8 +102,6 @@ const char* const TZelZelmora::kNoTheme = "No theme";
 TZelZelmora::TZelZelmora(TComponent* owner) : TComponent(owner) { ThemeManager().RegisterClient(this); }
 
 TZelZelmora::~TZelZelmora() { ThemeManager().UnregisterClient(this); }
-
-const char* TZelZelmora::ClassName() const { return "TZelZelmora"; }
 
 void TZelZelmora::Install(std::unique_ptr<TZelTheme> theme) {
     TZelThemeManager& manager = ThemeManager();

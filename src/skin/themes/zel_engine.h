@@ -16,7 +16,6 @@ public:
 
     explicit TZelThemeStream(TCollection* collection);
     ~TZelThemeStream() override;
-    const char* ClassName() const override;
 
     // The theme's name, taken from the stored data; assignments from outside are ignored.
     const AnsiString& ThemeStore() const { return themeStore_; }
@@ -45,7 +44,6 @@ private:
 class TZelThemeCollection : public TCollection {
 public:
     TZelThemeCollection();
-    const char* ClassName() const override;
     TZelThemeStream* Item(int index) const { return static_cast<TZelThemeStream*>(Items(index)); }
     TZelThemeStream* AddItem() { return static_cast<TZelThemeStream*>(Add()); }
 };
@@ -53,7 +51,6 @@ public:
 class TZelThemeList : public TComponent {
 public:
     explicit TZelThemeList(TComponent* owner);
-    const char* ClassName() const override;
     TZelThemeCollection& Themes() { return themes_; }
     AnsiString Version() const { return "6.02"; }
     void SetVersion(const AnsiString&) {}
@@ -67,7 +64,6 @@ class TZelZelmora : public TComponent, public TZelThemeClient {
 public:
     explicit TZelZelmora(TComponent* owner);
     ~TZelZelmora() override;
-    const char* ClassName() const override;
 
     int DeltaHue() const { return deltaHue_; }
     void SetDeltaHue(int value);

@@ -9,7 +9,6 @@ TZelFlatTheme::TZelFlatTheme() {
     TZelFlatTheme::Rebuild();
 }
 
-const char* TZelFlatTheme::ClassName() const { return StaticClassName; }
 const TZelThemeClass& TZelFlatTheme::ThemeClass() const { return ZelThemeClassOf<TZelFlatTheme>(); }
 AnsiString TZelFlatTheme::DisplayName() { return "Flat"; }
 
@@ -60,7 +59,6 @@ TZelOfficeXPTheme::TZelOfficeXPTheme() {
     TZelOfficeXPTheme::Rebuild();
 }
 
-const char* TZelOfficeXPTheme::ClassName() const { return StaticClassName; }
 const TZelThemeClass& TZelOfficeXPTheme::ThemeClass() const { return ZelThemeClassOf<TZelOfficeXPTheme>(); }
 AnsiString TZelOfficeXPTheme::DisplayName() { return "Office XP"; }
 
@@ -72,6 +70,5 @@ void TZelOfficeXPTheme::Palette(plat::ColorRef& face, plat::ColorRef& hot, plat:
 
 // --- Skin files ---
 
-const char* TZelSkinFile::ClassName() const { return StaticClassName; }
 const TZelThemeClass& TZelSkinFile::ThemeClass() const { return ZelThemeClassOf<TZelSkinFile>(); }
 AnsiString TZelSkinFile::DisplayName() { return "Skin file"; }

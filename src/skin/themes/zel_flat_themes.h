@@ -5,9 +5,7 @@
 // A built-in look without bevels: flat faces with one-pixel outlines.
 class TZelFlatTheme : public TZelTheme {
 public:
-    static constexpr const char* StaticClassName = "TZelFlatTheme";
     TZelFlatTheme();
-    const char* ClassName() const override;
     const TZelThemeClass& ThemeClass() const override;
     static AnsiString DisplayName();
     static TZelThemeConfig GetConfig();
@@ -24,9 +22,7 @@ protected:
 // The flat look in the light blue-grey colours of the office suites of its time.
 class TZelOfficeXPTheme : public TZelFlatTheme {
 public:
-    static constexpr const char* StaticClassName = "TZelOfficeXPTheme";
     TZelOfficeXPTheme();
-    const char* ClassName() const override;
     const TZelThemeClass& ThemeClass() const override;
     static AnsiString DisplayName();
 
@@ -38,8 +34,6 @@ protected:
 // stream and keeps the base look.
 class TZelSkinFile : public TZelTheme {
 public:
-    static constexpr const char* StaticClassName = "TZelSkinFile";
-    const char* ClassName() const override;
     const TZelThemeClass& ThemeClass() const override;
     static AnsiString DisplayName();
 };

@@ -53,8 +53,6 @@ TZelTheme::TZelTheme() : fonts_(std::make_unique<TZelThemeFonts>(this)) { TZelTh
 
 TZelTheme::~TZelTheme() = default;
 
-const char* TZelTheme::ClassName() const { return StaticClassName; }
-
 const TZelThemeClass& TZelTheme::ThemeClass() const { return ZelThemeClassOf<TZelTheme>(); }
 
 void TZelTheme::Assign(const TPersistent& source) {
@@ -445,4 +443,3 @@ void TZelTheme::DrawListBoxItemCheck(int, TCanvas& canvas, const AnsiString&, co
 Rect TZelTheme::ObjectBounds(const AnsiString&) { return kZelNullRect; }
 plat::ColorRef TZelTheme::ObjectColor(const AnsiString&) { return plat::kNoColor; }
 
-const char* TZelCustomThemeLink::ClassName() const { return "TZelCustomThemeLink"; }

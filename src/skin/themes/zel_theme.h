@@ -114,7 +114,6 @@ struct TZelThemeConfig {
 class TZelThemeColors : public TPersistent {
 public:
     static constexpr int Count = 22;
-    const char* ClassName() const override;
     void Assign(const TPersistent& source) override;
     plat::ColorRef Color(int index) const;  // kNoColor outside the table
     void SetColor(int index, plat::ColorRef color);
@@ -138,7 +137,6 @@ class TZelThemeSysColors : public TPersistent {
 public:
     static constexpr int Count = 26;
     TZelThemeSysColors();
-    const char* ClassName() const override;
     void Assign(const TPersistent& source) override;
     // The replacement of a system colour value (clBtnFace...); kNoColor when it is not in the table.
     plat::ColorRef Get(plat::ColorRef systemColor) const;
@@ -158,7 +156,6 @@ public:
     static constexpr int Count = 66;
     explicit TZelThemeFonts(TZelTheme* theme);
     ~TZelThemeFonts() override;
-    const char* ClassName() const override;
     void Assign(const TPersistent& source) override;
     TFont& Font(int index) const;  // index clamped to the table
     static const char* FontName(int index);
@@ -199,19 +196,17 @@ struct TZelThemeClass {
 
 template <class T>
 const TZelThemeClass& ZelThemeClassOf() {
-    static const TZelThemeClass info{T::StaticClassName, &T::DisplayName, &T::GetConfig, &T::CanLoadFromStream,
+    static const TZelThemeClass info{ClassNameOf(typeid(T)), &T::DisplayName, &T::GetConfig, &T::CanLoadFromStream,
                                      []() -> std::unique_ptr<TZelTheme> { return std::make_unique<T>(); }};
     return info;
 }
 
 class TZelTheme : public TPersistent {
 public:
-    static constexpr const char* StaticClassName = "TZelTheme";
     TZelTheme();
     ~TZelTheme() override;
     TZelTheme(const TZelTheme&) = delete;
     TZelTheme& operator=(const TZelTheme&) = delete;
-    const char* ClassName() const override;
     virtual const TZelThemeClass& ThemeClass() const;
 
     void Assign(const TPersistent& source) override;
@@ -355,7 +350,6 @@ private:
 class TZelCustomThemeLink : public TComponent {
 public:
     using TComponent::TComponent;
-    const char* ClassName() const override;
     virtual TZelTheme* Theme() const = 0;
 };
 

@@ -76,8 +76,6 @@ int indexOfName(const char* const (&names)[N], std::string_view name) {
 
 // --- Colours ---
 
-const char* TZelThemeColors::ClassName() const { return "TZelThemeColors"; }
-
 void TZelThemeColors::Assign(const TPersistent& source) {
     if (const auto* other = dynamic_cast<const TZelThemeColors*>(&source))
         colors_ = other->colors_;
@@ -105,8 +103,6 @@ TZelThemeSysColors::TZelThemeSysColors() {
     for (int i = 0; i < Count; ++i) initial_[std::size_t(i)] = ColorToRGB(kSysColorKeys[i]);
     values_ = initial_;
 }
-
-const char* TZelThemeSysColors::ClassName() const { return "TZelThemeSysColors"; }
 
 void TZelThemeSysColors::Assign(const TPersistent& source) {
     if (const auto* other = dynamic_cast<const TZelThemeSysColors*>(&source))
@@ -137,8 +133,6 @@ TZelThemeFonts::TZelThemeFonts(TZelTheme* theme) : theme_(theme), scratch_(std::
 }
 
 TZelThemeFonts::~TZelThemeFonts() = default;
-
-const char* TZelThemeFonts::ClassName() const { return "TZelThemeFonts"; }
 
 void TZelThemeFonts::Assign(const TPersistent& source) {
     const auto* other = dynamic_cast<const TZelThemeFonts*>(&source);
