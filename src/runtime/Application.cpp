@@ -11,22 +11,9 @@ AnsiString ExceptionDisplayText(const AnsiString& message) {
     return message;
 }
 
-void HandleMessageException() {
-    try {
-        try {
-            throw;
-        } catch (const Exception& e) {
-            Application->HandleException(e);
-        } catch (const std::exception& e) {
-            Application->HandleException(Exception(e.what()));
-        }
-    } catch (...) {
-        // The error display itself failed; there is nobody left to tell.
-    }
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {
+    SetMessageExceptionDisplay([this](const Exception& e) { HandleException(e); });
 }
-
-
-TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
 
 void TApplication::FormCreated(TCustomForm* form) {
     if (!mainForm_) {

@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include "platform/os/codepage.h"
 #include "runtime/ClassRegistry.h"
-#include "runtime/FormReader.h"
 
 namespace {
 
@@ -24,6 +23,8 @@ std::vector<TComponent*>& GlobalComponents() {
     static std::vector<TComponent*> roots;
     return roots;
 }
+
+TComponentFreedHook componentFreedHook = nullptr;
 
 template <class T>
 void EraseValue(std::vector<T*>& v, T* value) {
@@ -70,6 +71,8 @@ void TPersistent::AssignTo(TPersistent& dest) const {
     throw EConvertError(Format("Cannot assign a %s to a %s", ClassName(), dest.ClassName()));
 }
 
+void SetComponentFreedHook(TComponentFreedHook hook) { componentFreedHook = hook; }
+
 TComponent::TComponent(TComponent* owner) {
     if (owner) owner->InsertComponent(this);
 }
@@ -85,7 +88,7 @@ TComponent::~TComponent() {
     DestroyComponents();
     if (owner_) owner_->RemoveComponent(this);
     UnregisterGlobalComponent(this);
-    ForgetPendingReferences(this);
+    if (componentFreedHook) componentFreedHook(this);
 }
 
 void TComponent::SetName(const AnsiString& name) {

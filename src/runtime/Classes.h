@@ -75,6 +75,12 @@ enum class TComponentStateFlag { Loading, Reading, Writing, Destroying, Designin
 using TComponentState = TSet<TComponentStateFlag>;
 enum class TOperation { Insert, Remove };
 
+class TComponent;
+// Called with every component as it is freed, for parts above the object model that hold on to
+// components (the description reader's references waiting for another window).
+using TComponentFreedHook = void (*)(TComponent* component);
+void SetComponentFreedHook(TComponentFreedHook hook);
+
 // A component: owned by another component (which frees it), named, notified of the removal of the
 // components it cares about.
 class TComponent : public TPersistent {

@@ -1,6 +1,8 @@
 #include "runtime/Controls.h"
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
+#include "platform/os/codepage.h"
 #include "runtime/ClassRegistry.h"
 
 namespace {
@@ -8,6 +10,19 @@ namespace {
 std::unordered_map<plat::HWnd, TWinControl*>& ControlsByWindow() {
     static std::unordered_map<plat::HWnd, TWinControl*> controls;
     return controls;
+}
+
+std::function<void(const Exception&)>& MessageExceptionDisplay() {
+    static std::function<void(const Exception&)> display;
+    return display;
+}
+
+void DisplayMessageException(const Exception& e) {
+    if (MessageExceptionDisplay()) {
+        MessageExceptionDisplay()(e);
+    } else {
+        std::fprintf(stderr, "%s\n", plat::cp1251ToUtf8(e.Message).c_str());
+    }
 }
 
 bool IsMouseMessage(plat::Msg m) {
@@ -31,6 +46,24 @@ private:
 };
 
 }  // namespace
+
+void SetMessageExceptionDisplay(std::function<void(const Exception& e)> display) {
+    MessageExceptionDisplay() = std::move(display);
+}
+
+void HandleMessageException() {
+    try {
+        try {
+            throw;
+        } catch (const Exception& e) {
+            DisplayMessageException(e);
+        } catch (const std::exception& e) {
+            DisplayMessageException(Exception(e.what()));
+        }
+    } catch (...) {
+        // The error display itself failed; there is nobody left to tell.
+    }
+}
 
 TShiftState ShiftStateFromMouseKeys(plat::WParam keys) {
     TShiftState s;
@@ -494,8 +527,8 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
         TControl::SetBounds(left, top, width, height);
         return;
     }
+    // The window reports its new place back through WindowPosChanged.
     plat::setWindowPos(handle_, nullptr, left, top, width, height, plat::swp::NoZOrder | plat::swp::NoActivate);
-    UpdatePlacement();
     if (Parent() && Align() != TAlign::alNone) Parent()->Realign();
 }
 
@@ -623,8 +656,7 @@ void TWinControl::WndProc(TMessage& message) {
             message.Result = 1;
             return;
         case msg::WindowPosChanged:
-        case msg::Move:
-        case msg::Size:
+            // Every change of place comes with it; the Move and Size that follow add nothing.
             UpdatePlacement();
             break;
         case msg::SetText:

@@ -318,6 +318,7 @@ private:
 // The control whose window procedure serves a window (nullptr for windows of others).
 TWinControl* FindControl(plat::HWnd hwnd);
 
-// Reports the exception being handled (call inside a catch block) through the application's error
-// display.
+// Reports the exception being handled (call inside a catch block) through the error display that
+// the application installs; without one it goes to standard error.
 void HandleMessageException();
+void SetMessageExceptionDisplay(std::function<void(const Exception& e)> display);

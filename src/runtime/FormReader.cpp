@@ -465,6 +465,7 @@ private:
         } else {
             TComponent* window = FindGlobalComponent(ref.window);
             if (!window) {
+                SetComponentFreedHook(&ForgetPendingReferences);
                 Pending().push_back({ref.holder, ref.window, ref.component, std::move(ref.assign), root_.Name(), ref.line});
                 return;
             }
