@@ -29,22 +29,6 @@ bool IsMouseMessage(plat::Msg m) {
     return (m >= plat::msg::MouseMove && m <= plat::msg::MButtonUp) || m == plat::msg::MouseWheel;
 }
 
-// Keeps a canvas attached to a paint context for the length of one paint, also when it throws.
-class CanvasBinding {
-public:
-    CanvasBinding(TCanvas& canvas, plat::Dc& dc, const TFont& font, TColor color) : canvas_(canvas) {
-        canvas_.Font().Assign(font);
-        canvas_.Brush().SetColor(color);
-        canvas_.SetHandle(&dc);
-    }
-    ~CanvasBinding() { canvas_.SetHandle(nullptr); }
-    CanvasBinding(const CanvasBinding&) = delete;
-    CanvasBinding& operator=(const CanvasBinding&) = delete;
-
-private:
-    TCanvas& canvas_;
-};
-
 }  // namespace
 
 void SetMessageExceptionDisplay(std::function<void(const Exception& e)> display) {
@@ -749,17 +733,12 @@ void TWinControl::TrackMouseControl(TControl* control) {
 }
 
 void TWinControl::PaintHandler() {
-    plat::PaintStruct ps;
-    plat::Dc* dc = plat::beginPaint(handle_, ps);
+    plat::PaintScope paint(handle_);
+    plat::Dc* dc = paint.dc();
     if (!dc) return;
-    struct EndPaint {
-        plat::HWnd h;
-        plat::PaintStruct& ps;
-        ~EndPaint() { plat::endPaint(h, ps); }
-    } end{handle_, ps};
-    if (ps.erase) EraseBackground(*dc);
+    if (paint.erase()) EraseBackground(*dc);
     PaintWindow(*dc);
-    PaintControls(*dc, ps.paint);
+    PaintControls(*dc, paint.area());
 }
 
 void TWinControl::EraseBackground(plat::Dc& dc) { dc.fillRect(ClientRect(), Color()); }
@@ -770,12 +749,7 @@ void TWinControl::PaintControls(plat::Dc& dc, const plat::Rect& area) {
     for (TControl* c : std::vector<TControl*>(controls_)) {
         auto* g = dynamic_cast<TGraphicControl*>(c);
         if (!g || !g->Visible() || g->BoundsRect().intersect(area).empty()) continue;
-        int level = dc.save();
-        struct Restore {
-            plat::Dc& dc;
-            int level;
-            ~Restore() { dc.restore(level); }
-        } restore{dc, level};
+        plat::DcStateSaver saved(dc);
         plat::Point o = dc.origin();
         dc.setOrigin({o.x + g->Left(), o.y + g->Top()});
         dc.intersectClipRect({0, 0, g->Width(), g->Height()});
@@ -808,7 +782,7 @@ void TWinControl::DoExit() {
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 
 void TGraphicControl::PaintOn(plat::Dc& dc) {
-    CanvasBinding binding(canvas_, dc, Font(), Color());
+    TCanvasBinding binding(canvas_, dc, Font(), Color());
     Paint();
 }
 
@@ -829,7 +803,7 @@ TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
 void TCustomControl::Paint() {}
 
 void TCustomControl::PaintWindow(plat::Dc& dc) {
-    CanvasBinding binding(canvas_, dc, Font(), Color());
+    TCanvasBinding binding(canvas_, dc, Font(), Color());
     Paint();
 }
 

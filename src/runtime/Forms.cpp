@@ -318,13 +318,7 @@ TShortCutHandler TCustomForm::SetShortCutHandler(TShortCutHandler handler) {
 
 void TCustomForm::PaintWindow(plat::Dc& dc) {
     if (!OnPaint) return;
-    canvas_.Font().Assign(Font());
-    canvas_.Brush().SetColor(Color());
-    canvas_.SetHandle(&dc);
-    struct Detach {
-        TCanvas& c;
-        ~Detach() { c.SetHandle(nullptr); }
-    } detach{canvas_};
+    TCanvasBinding binding(canvas_, dc, Font(), Color());
     OnPaint(this);
 }
 

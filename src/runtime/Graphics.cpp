@@ -164,6 +164,12 @@ plat::Brush TBrush::Handle() const {
 
 void TCanvas::SetHandle(plat::Dc* dc) { dc_ = dc; }
 
+TCanvasBinding::TCanvasBinding(TCanvas& canvas, plat::Dc& dc, const TFont& font, TColor color) : canvas_(canvas) {
+    canvas_.Font().Assign(font);
+    canvas_.Brush().SetColor(color);
+    canvas_.SetHandle(&dc);
+}
+
 void TCanvas::Prepare() {
     dc_->selectFont(font_.Handle());
     dc_->setTextColor(font_.Color());
@@ -222,13 +228,12 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
 
 void TCanvas::TextRect(const plat::Rect& r, int x, int y, std::string_view text) {
     if (!dc_) return;
-    int level = dc_->save();
+    plat::DcStateSaver saved(*dc_);
     dc_->intersectClipRect(r);
     FillRect(r);
     Prepare();
     dc_->setBkMode(plat::BkMode::Transparent);
     dc_->textOut({x, y}, text);
-    dc_->restore(level);
 }
 
 int TCanvas::DrawText(std::string_view text, plat::Rect& r, unsigned flags) {

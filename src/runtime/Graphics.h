@@ -178,3 +178,17 @@ private:
     plat::Point penPos_;
     int lockCount_ = 0;
 };
+
+// Attaches a canvas to a device context for one scope (one paint), also when the paint throws;
+// the second form also gives it its owner's font and brush colour first.
+class TCanvasBinding {
+public:
+    TCanvasBinding(TCanvas& canvas, plat::Dc& dc) : canvas_(canvas) { canvas_.SetHandle(&dc); }
+    TCanvasBinding(TCanvas& canvas, plat::Dc& dc, const TFont& font, TColor color);
+    ~TCanvasBinding() { canvas_.SetHandle(nullptr); }
+    TCanvasBinding(const TCanvasBinding&) = delete;
+    TCanvasBinding& operator=(const TCanvasBinding&) = delete;
+
+private:
+    TCanvas& canvas_;
+};

@@ -145,7 +145,7 @@ public:
     bool ptVisible(Point logical) const;
 
     int save();               // pushes origin, clip, objects and colours; returns the level
-    void restore(int level);  // -1 restores the last save
+    void restore(int level);  // -1 restores the last save; DcStateSaver pairs them
 
     std::shared_ptr<Font> selectFont(std::shared_ptr<Font> f);  // returns the previous font
     const std::shared_ptr<Font>& font() const { return font_; }  // never null (a default font)
@@ -232,5 +232,18 @@ Pixel resolvePixel(ColorRef c);
 // CR LF, LF and CR end lines, a line wider than `width` breaks at blanks, a word wider than `width`
 // breaks where it reaches the edge. A final line break does not start another line; "" gives none.
 std::vector<std::u16string> wrapTextLines(const Font& font, std::u16string_view text, int width);
+
+// Saves a context's state (origin, clip, objects, colours) and restores it when the scope ends.
+class DcStateSaver {
+public:
+    explicit DcStateSaver(Dc& dc) : dc_(dc), level_(dc.save()) {}
+    ~DcStateSaver() { dc_.restore(level_); }
+    DcStateSaver(const DcStateSaver&) = delete;
+    DcStateSaver& operator=(const DcStateSaver&) = delete;
+
+private:
+    Dc& dc_;
+    int level_;
+};
 
 }  // namespace plat

@@ -80,9 +80,7 @@ LResult defWindowProc(HWnd hwnd, Msg m, WParam wParam, LParam lParam) {
         return 0;
     case msg::MouseActivate: return ma::Activate;
     case msg::Paint: {
-        PaintStruct ps;
-        beginPaint(w, ps);
-        endPaint(w, ps);
+        PaintScope validate(w);
         return 0;
     }
     // Keyboard commands act on the top-level window, whichever of its windows has the focus.

@@ -226,7 +226,8 @@ void paintDefaultFrame(Window* w) {
     const Rect whole{0, 0, w->rect.width(), w->rect.height()};
     const Rect client = w->client.offset(-w->rect.left, -w->rect.top);
     if (client == whole || whole.empty()) return;
-    Dc* dc = getWindowDc(w);
+    WindowDcScope scope(w);
+    Dc* dc = scope.dc();
     if (!dc) return;
     dc->excludeClipRect(client);
     const FrameMetrics f = frameMetrics(w->style, w->exStyle);
@@ -239,7 +240,6 @@ void paintDefaultFrame(Window* w) {
     if (f.edge > 0) dc->drawEdge(client.inflate(f.edge, f.edge), false);
     const CaptionLayout l = captionLayout(w);
     if (!l.bar.empty()) drawCaption(*dc, w, l);
-    releaseDc(w, dc);
 }
 
 void defaultFrameButtonDown(Window* w, LResult code, Point screen) {

@@ -102,8 +102,8 @@ private:
     }
 
     void paint(HWnd hwnd) {
-        PaintStruct ps;
-        Dc* dc = beginPaint(hwnd, ps);
+        PaintScope paint(hwnd);
+        Dc* dc = paint.dc();
         if (!dc) return;
         Rect r = clientRect(hwnd);
         dc->drawFrameControl(r, FrameControl::Button, dfcs::ButtonPush | (pressed_ ? dfcs::Pushed : 0u));
@@ -113,7 +113,6 @@ private:
         Rect text = pressed_ ? r.offset(1, 1) : r;
         dc->drawText("OK", text, dt::Center | dt::VCenter | dt::SingleLine | dt::NoPrefix);
         dc->drawFocusRect(r.inflate(-4, -4));
-        endPaint(hwnd, ps);
     }
 
     bool pressed_ = false;
@@ -143,8 +142,8 @@ public:
 
 private:
     void paint(HWnd hwnd) {
-        PaintStruct ps;
-        Dc* dc = beginPaint(hwnd, ps);
+        PaintScope paint(hwnd);
+        Dc* dc = paint.dc();
         if (!dc) return;
         drawIcon(*dc, iconRect_, icon_);
         dc->selectFont(messageFont());
@@ -152,7 +151,6 @@ private:
         dc->setTextColor(sysColor(color::WindowText));
         Rect r = textRect_;
         dc->drawText(text_, r, kTextFlags);
-        endPaint(hwnd, ps);
     }
 
     std::string text_;

@@ -176,6 +176,38 @@ void endPaint(HWnd hwnd, const PaintStruct& ps);
 Dc* getDc(HWnd hwnd);          // client area; nullptr window: the screen
 Dc* getWindowDc(HWnd hwnd);    // whole window; nullptr window: the screen
 void releaseDc(HWnd hwnd, Dc* dc);
+
+// One paint of a window, ended when the scope ends, also by an exception.
+class PaintScope {
+public:
+    explicit PaintScope(HWnd hwnd) : hwnd_(hwnd) { beginPaint(hwnd, ps_); }
+    ~PaintScope() { endPaint(hwnd_, ps_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    Dc* dc() const { return ps_.dc; }  // nullptr when the window cannot be painted
+    bool erase() const { return ps_.erase; }
+    const Rect& area() const { return ps_.paint; }
+
+private:
+    HWnd hwnd_;
+    PaintStruct ps_;
+};
+
+// A window's whole-window context, released when the scope ends.
+class WindowDcScope {
+public:
+    explicit WindowDcScope(HWnd hwnd) : hwnd_(hwnd), dc_(getWindowDc(hwnd)) {}
+    ~WindowDcScope() {
+        if (dc_) releaseDc(hwnd_, dc_);
+    }
+    WindowDcScope(const WindowDcScope&) = delete;
+    WindowDcScope& operator=(const WindowDcScope&) = delete;
+    Dc* dc() const { return dc_; }
+
+private:
+    HWnd hwnd_;
+    Dc* dc_;
+};
 // Runs every pending paint of every window (used after input and in modal drags).
 void paintPending();
 

@@ -190,7 +190,7 @@ void TZelThemeManager::DrawParentBackground(TControl& control, plat::Dc& dc) {
     TWinControl* parent = control.Parent();
     if (!parent || control.Width() <= 0 || control.Height() <= 0) return;
     if (std::find(paintingCopies_.begin(), paintingCopies_.end(), &control) != paintingCopies_.end()) return;
-    const int saved = dc.save();
+    plat::DcStateSaver saved(dc);
     const plat::Point origin = dc.origin();
     dc.setOrigin({origin.x - control.Left(), origin.y - control.Top()});
     dc.intersectClipRect(control.BoundsRect());
@@ -209,13 +209,11 @@ void TZelThemeManager::DrawParentBackground(TControl& control, plat::Dc& dc) {
     const plat::Rect bounds = control.BoundsRect();
     if (painter) {
         TCanvas canvas;
-        canvas.SetHandle(&dc);
+        TCanvasBinding binding(canvas, dc);
         (*painter)(canvas, TZelParentPaintInfo{bounds, bounds, &control, parent});
-        canvas.SetHandle(nullptr);
     } else {
         // The parent paints itself (background first) into the context, seen from its own origin.
         parent->Perform(plat::msg::EraseBackground, plat::WParam(&dc), 0);
         parent->Perform(plat::msg::Paint, plat::WParam(&dc), 0);
     }
-    dc.restore(saved);
 }
