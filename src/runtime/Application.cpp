@@ -81,8 +81,7 @@ bool TApplication::ProcessMessage() {
     }
     if (m.message == plat::msg::KeyDown || m.message == plat::msg::SysKeyDown) {
         auto* form = m.hwnd ? dynamic_cast<TCustomForm*>(FindControl(plat::topLevelOf(m.hwnd))) : nullptr;
-        TMessage key{m.message, m.wParam, m.lParam, 0};
-        if (form && form->IsShortCut(key)) return true;
+        if (form && form->IsShortCut(TWMKey::From({m.message, m.wParam, m.lParam, 0}))) return true;
     }
     plat::translateMessage(m);
     plat::dispatchMessage(m);

@@ -25,9 +25,8 @@ void DisplayMessageException(const Exception& e) {
     }
 }
 
-bool IsMouseMessage(plat::Msg m) {
-    return (m >= plat::msg::MouseMove && m <= plat::msg::MButtonUp) || m == plat::msg::MouseWheel;
-}
+// Button and move messages; the wheel goes to the focused window and has no point to route by.
+bool IsMouseMessage(plat::Msg m) { return m >= plat::msg::MouseMove && m <= plat::msg::MButtonUp; }
 
 }  // namespace
 
@@ -254,16 +253,16 @@ plat::LResult TControl::Perform(plat::Msg msg, plat::WParam wParam, plat::LParam
 }
 
 void TControl::WndProc(TMessage& message) {
-    if (IsMouseMessage(message.Msg)) HandleMouse(message);
+    if (IsMouseMessage(message.Msg) && MouseMessage(TWMMouse::From(message))) return;
     DefaultHandler(message);
 }
 
 void TControl::DefaultHandler(TMessage& message) { (void)message; }
 
-void TControl::HandleMouse(TMessage& message) {
-    plat::Point p = plat::pointFromLParam(message.LParam);
-    TShiftState shift = ShiftStateFromMouseKeys(message.WParam);
-    switch (message.Msg) {
+bool TControl::MouseMessage(const TWMMouse& mouse) {
+    const plat::Point p = mouse.Pos;
+    const TShiftState shift = ShiftStateFromMouseKeys(mouse.Keys);
+    switch (mouse.Msg) {
         case plat::msg::MouseMove:
             MouseMove(shift, p.x, p.y);
             break;
@@ -298,6 +297,7 @@ void TControl::HandleMouse(TMessage& message) {
         default:
             break;
     }
+    return false;
 }
 
 void TControl::Click() {
@@ -636,7 +636,7 @@ void TWinControl::WndProc(TMessage& message) {
             PaintHandler();
             return;
         case msg::EraseBackground:
-            if (message.WParam) EraseBackground(*reinterpret_cast<Dc*>(message.WParam));
+            if (Dc* dc = TWMEraseBkgnd::From(message).DC) EraseBackground(*dc);
             message.Result = 1;
             return;
         case msg::WindowPosChanged:
@@ -645,7 +645,7 @@ void TWinControl::WndProc(TMessage& message) {
             break;
         case msg::SetText:
             DefaultHandler(message);
-            TControl::SetText(message.LParam ? reinterpret_cast<const char*>(message.LParam) : "");
+            TControl::SetText(TWMSetText::From(message).Text);
             return;
         case msg::MouseLeave:
             mouseInside_ = false;
@@ -656,22 +656,22 @@ void TWinControl::WndProc(TMessage& message) {
         case msg::SysKeyDown:
         case msg::KeyUp:
         case msg::SysKeyUp: {
-            unsigned short key = static_cast<unsigned short>(message.WParam);
-            bool down = message.Msg == msg::KeyDown || message.Msg == msg::SysKeyDown;
-            if (down) {
-                KeyDown(key, CurrentShiftState());
+            TWMKey key = TWMKey::From(message);
+            if (key.Down()) {
+                KeyDown(key.CharCode, CurrentShiftState());
             } else {
-                KeyUp(key, CurrentShiftState());
+                KeyUp(key.CharCode, CurrentShiftState());
             }
-            if (key == 0) return;
-            message.WParam = key;
+            if (key.CharCode == 0) return;
+            // The default procedure gets the key as the handlers left it.
+            message.WParam = key.CharCode;
             break;
         }
         case msg::Char: {
-            char key = static_cast<char>(message.WParam);
-            KeyPress(key);
-            if (key == 0) return;
-            message.WParam = static_cast<unsigned char>(key);
+            TWMChar typed = TWMChar::From(message);
+            KeyPress(typed.CharCode);
+            if (typed.CharCode == 0) return;
+            message.WParam = static_cast<unsigned char>(typed.CharCode);
             break;
         }
         case msg::SetFocus:
@@ -681,17 +681,18 @@ void TWinControl::WndProc(TMessage& message) {
             DoExit();
             break;
         default:
-            if (IsMouseMessage(message.Msg)) {
-                if (message.Msg == msg::MouseMove && !mouseInside_) {
-                    mouseInside_ = true;
-                    Perform(cm::MouseEnter, 0, LParam(this));
-                }
-                if (RouteMouseToControl(message)) return;
-                TControl::HandleMouse(message);
-            }
             break;
     }
-    DefaultHandler(message);
+    TControl::WndProc(message);
+}
+
+bool TWinControl::MouseMessage(const TWMMouse& mouse) {
+    if (mouse.Msg == plat::msg::MouseMove && !mouseInside_) {
+        mouseInside_ = true;
+        Perform(cm::MouseEnter, 0, plat::LParam(this));
+    }
+    if (RouteMouseToControl(mouse)) return true;
+    return TControl::MouseMessage(mouse);
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
@@ -699,18 +700,16 @@ void TWinControl::DefaultHandler(TMessage& message) {
     message.Result = plat::defWindowProc(handle_, message.Msg, message.WParam, message.LParam);
 }
 
-bool TWinControl::RouteMouseToControl(TMessage& message) {
-    if (message.Msg == plat::msg::MouseWheel) return false;
-    plat::Point p = plat::pointFromLParam(message.LParam);
-    TControl* under = ControlAtPos(p);
+bool TWinControl::RouteMouseToControl(const TWMMouse& mouse) {
+    TControl* under = ControlAtPos(mouse.Pos);
     if (dynamic_cast<TWinControl*>(under)) under = nullptr;
-    if (message.Msg == plat::msg::MouseMove) TrackMouseControl(under);
+    if (mouse.Msg == plat::msg::MouseMove) TrackMouseControl(under);
     TControl* target = captureControl_ ? captureControl_ : under;
     if (!target) return false;
-    bool down = message.Msg == plat::msg::LButtonDown || message.Msg == plat::msg::RButtonDown ||
-                message.Msg == plat::msg::MButtonDown || message.Msg == plat::msg::LButtonDblClk;
-    bool up = message.Msg == plat::msg::LButtonUp || message.Msg == plat::msg::RButtonUp ||
-              message.Msg == plat::msg::MButtonUp;
+    bool down = mouse.Msg == plat::msg::LButtonDown || mouse.Msg == plat::msg::RButtonDown ||
+                mouse.Msg == plat::msg::MButtonDown || mouse.Msg == plat::msg::LButtonDblClk;
+    bool up = mouse.Msg == plat::msg::LButtonUp || mouse.Msg == plat::msg::RButtonUp ||
+              mouse.Msg == plat::msg::MButtonUp;
     if (down && !captureControl_) {
         captureControl_ = target;
         plat::setCapture(handle_);
@@ -719,8 +718,7 @@ bool TWinControl::RouteMouseToControl(TMessage& message) {
         captureControl_ = nullptr;
         if (plat::capture() == handle_) plat::releaseCapture();
     }
-    message.Result = target->Perform(message.Msg, message.WParam,
-                                     plat::makeLParam(p.x - target->Left(), p.y - target->Top()));
+    target->MouseMessage(mouse.ForChildAt({target->Left(), target->Top()}));
     return true;
 }
 
@@ -787,9 +785,11 @@ void TGraphicControl::PaintOn(plat::Dc& dc) {
 }
 
 void TGraphicControl::WndProc(TMessage& message) {
-    if (message.Msg == plat::msg::Paint && message.WParam) {
-        PaintOn(*reinterpret_cast<plat::Dc*>(message.WParam));
-        return;
+    if (message.Msg == plat::msg::Paint) {
+        if (plat::Dc* dc = TWMPaint::From(message).DC) {
+            PaintOn(*dc);
+            return;
+        }
     }
     TControl::WndProc(message);
 }

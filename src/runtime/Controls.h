@@ -7,29 +7,10 @@
 #include <vector>
 #include "platform/window/user.h"
 #include "runtime/Graphics.h"
+#include "runtime/Messages.h"
 
 class TWinControl;
 class DumpWriter;
-
-// A window message as handed to WndProc; Result is what the window procedure returns.
-struct TMessage {
-    plat::Msg Msg = 0;
-    plat::WParam WParam = 0;
-    plat::LParam LParam = 0;
-    plat::LResult Result = 0;
-};
-
-// Messages of the library among its controls (above the platform's numbers, below the program's).
-namespace cm {
-constexpr plat::Msg Base = 0xB000;
-constexpr plat::Msg MouseEnter = Base + 19;  // the pointer entered the control (lParam: the control)
-constexpr plat::Msg MouseLeave = Base + 20;  // the pointer left it
-constexpr plat::Msg EnabledChanged = Base + 12;
-constexpr plat::Msg FontChanged = Base + 17;
-constexpr plat::Msg ColorChanged = Base + 18;
-constexpr plat::Msg TextChanged = Base + 26;
-constexpr plat::Msg VisibleChanged = Base + 22;
-}  // namespace cm
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -149,6 +130,9 @@ public:
     void Loaded() override;
 
 protected:
+    // A mouse message for this control, its point in the control's client area; true when a child
+    // control took it, which skips the default handling.
+    virtual bool MouseMessage(const TWMMouse& mouse);
     virtual void Resize();
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
@@ -170,7 +154,6 @@ protected:
 
 private:
     friend class TWinControl;
-    void HandleMouse(TMessage& message);
 
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -253,6 +236,7 @@ protected:
     virtual void PaintWindow(plat::Dc& dc);
     virtual void EraseBackground(plat::Dc& dc);
     void PaintControls(plat::Dc& dc, const plat::Rect& area);
+    bool MouseMessage(const TWMMouse& mouse) override;
     virtual void KeyDown(unsigned short& key, TShiftState shift);
     virtual void KeyUp(unsigned short& key, TShiftState shift);
     virtual void KeyPress(char& key);
@@ -269,7 +253,7 @@ private:
     plat::LResult MainWndProc(plat::HWnd hwnd, plat::Msg msg, plat::WParam wParam, plat::LParam lParam);
     void PaintHandler();
     // Routes mouse messages to graphic children; true when one took it.
-    bool RouteMouseToControl(TMessage& message);
+    bool RouteMouseToControl(const TWMMouse& mouse);
     void TrackMouseControl(TControl* control);
     void UpdatePlacement();
 

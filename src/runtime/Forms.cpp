@@ -309,7 +309,7 @@ int TCustomForm::ShowModal() {
     return modalResult_;
 }
 
-bool TCustomForm::IsShortCut(TMessage& message) { return shortCutHandler_ && shortCutHandler_(message); }
+bool TCustomForm::IsShortCut(const TWMKey& key) { return shortCutHandler_ && shortCutHandler_(key); }
 
 TShortCutHandler TCustomForm::SetShortCutHandler(TShortCutHandler handler) {
     std::swap(handler, shortCutHandler_);
@@ -330,7 +330,7 @@ void TCustomForm::WndProc(TMessage& message) {
             message.Result = 0;
             return;
         case msg::SysCommand: {
-            WParam command = message.WParam & 0xFFF0;
+            const WParam command = TWMSysCommand::From(message).CmdType;
             if (command == syscmd::Minimize && Application->MainForm() == this) {
                 Application->Minimize();
                 return;
@@ -342,7 +342,7 @@ void TCustomForm::WndProc(TMessage& message) {
             break;
         }
         case msg::Activate: {
-            bool active = loWord(LParam(message.WParam)) != int(ActivateKind::Inactive);
+            const bool active = TWMActivate::From(message).Active;
             if (active && OnActivate) OnActivate(this);
             if (!active && OnDeactivate) OnDeactivate(this);
             break;

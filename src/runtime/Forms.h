@@ -23,7 +23,7 @@ constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 // Offered every key-down message of the form before it is dispatched; true takes it.
-using TShortCutHandler = std::function<bool(TMessage& message)>;
+using TShortCutHandler = std::function<bool(const TWMKey& key)>;
 
 // Messages of the library.
 namespace cm {
@@ -75,7 +75,7 @@ public:
 
     // Key shortcuts: the installed handler decides; SetShortCutHandler returns the previous one
     // so that a replacement can fall back to it.
-    bool IsShortCut(TMessage& message);
+    bool IsShortCut(const TWMKey& key);
     TShortCutHandler SetShortCutHandler(TShortCutHandler handler);
 
     // Valid during OnPaint.

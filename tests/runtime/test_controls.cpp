@@ -1,0 +1,146 @@
+#include "runtime_fixture.h"
+
+#include <string>
+#include <vector>
+
+#include "runtime/Controls.h"
+
+namespace {
+
+// A graphic control that writes down the mouse as it sees it, in its own coordinates.
+class TMouseProbe : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    std::vector<std::string> seen;
+
+    void WndProc(TMessage& message) override {
+        if (message.Msg == cm::MouseEnter) seen.push_back("enter");
+        if (message.Msg == cm::MouseLeave) seen.push_back("leave");
+        TGraphicControl::WndProc(message);
+    }
+
+protected:
+    void MouseDown(TMouseButton, TShiftState, int x, int y) override { Note("down", x, y); }
+    void MouseUp(TMouseButton, TShiftState, int x, int y) override { Note("up", x, y); }
+    void MouseMove(TShiftState, int x, int y) override { Note("move", x, y); }
+    void Click() override { seen.push_back("click"); }
+
+private:
+    void Note(const char* what, int x, int y) {
+        seen.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
+};
+
+class GraphicControls : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        Application->CreateForm(form);
+        form->SetBounds(100, 100, 300, 200);
+        form->Show();
+        for (TMouseProbe** probe : {&left, &right}) {
+            *probe = new TMouseProbe(form);
+            (*probe)->SetParent(form);
+        }
+        left->SetBounds(10, 10, 50, 40);
+        right->SetBounds(100, 10, 50, 40);
+        form->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { formDowns++; };
+        pump();
+    }
+
+    // A point of the form's client area on the screen.
+    plat::Point At(int x, int y) const { return form->ClientToScreen({x, y}); }
+    void Move(int x, int y) {
+        plat::input::mouseMove(At(x, y));
+        pump();
+    }
+    void Button(bool down, int x, int y) {
+        plat::input::mouseButton(plat::input::Button::Left, down, At(x, y));
+        pump();
+    }
+
+    TForm* form = nullptr;
+    TMouseProbe* left = nullptr;
+    TMouseProbe* right = nullptr;
+    int formDowns = 0;
+};
+
+using Seen = std::vector<std::string>;
+
+TEST_F(GraphicControls, PressAndReleaseInsideIsAClickInTheControlsOwnCoordinates) {
+    Move(15, 20);
+    Button(true, 15, 20);
+    Button(false, 16, 21);
+    // As in the classic library, the click comes before the release's own event.
+    EXPECT_EQ(left->seen, (Seen{"enter", "move 5,10", "down 5,10", "click", "up 6,11"}));
+    EXPECT_TRUE(right->seen.empty());
+    EXPECT_EQ(formDowns, 0);  // the control took the press; the form never saw it
+}
+
+TEST_F(GraphicControls, ReleaseOutsideArrivesWithoutAClick) {
+    Move(15, 20);
+    Button(true, 15, 20);
+    // The control that took the press keeps the mouse until the release, wherever it goes.
+    Move(120, 20);
+    Button(false, 200, 150);
+    EXPECT_EQ(left->seen, (Seen{"enter", "move 5,10", "down 5,10", "leave", "move 110,10", "up 190,140"}));
+    EXPECT_EQ(right->seen, (Seen{"enter"}));
+    EXPECT_EQ(formDowns, 0);
+
+    // With the press over, the mouse goes by position again.
+    left->seen.clear();
+    Button(true, 200, 150);
+    EXPECT_TRUE(left->seen.empty());
+    EXPECT_EQ(formDowns, 1);
+}
+
+TEST_F(GraphicControls, PointerMovingBetweenControlsLeavesOneAndEntersTheOther) {
+    Move(15, 20);
+    Move(120, 20);
+    Move(200, 150);
+    EXPECT_EQ(left->seen, (Seen{"enter", "move 5,10", "leave"}));
+    EXPECT_EQ(right->seen, (Seen{"enter", "move 20,10", "leave"}));
+}
+
+TEST_F(GraphicControls, HiddenOrDisabledControlsLetTheMouseThrough) {
+    left->SetVisible(false);
+    right->SetEnabled(false);
+    Button(true, 15, 20);
+    Button(false, 15, 20);
+    Button(true, 120, 20);
+    EXPECT_TRUE(left->seen.empty());
+    EXPECT_TRUE(right->seen.empty());
+    EXPECT_EQ(formDowns, 2);
+}
+
+// Aligned children share the parent's client area in the order top, bottom, left, right, client
+// (whatever their order among the children), and follow it when it changes size.
+TEST_F(GraphicControls, AlignedChildrenShareTheClientArea) {
+    struct Case {
+        TAlign align;
+        int width, height;
+        plat::Rect at300x200, at200x100;
+    };
+    const Case cases[] = {
+        {TAlign::alClient, 1, 1, {30, 20, 290, 190}, {30, 20, 190, 90}},
+        {TAlign::alRight, 10, 1, {290, 20, 300, 190}, {190, 20, 200, 90}},
+        {TAlign::alLeft, 30, 1, {0, 20, 30, 190}, {0, 20, 30, 90}},
+        {TAlign::alBottom, 1, 10, {0, 190, 300, 200}, {0, 90, 200, 100}},
+        {TAlign::alTop, 1, 20, {0, 0, 300, 20}, {0, 0, 200, 20}},
+        {TAlign::alNone, 7, 8, {5, 5, 12, 13}, {5, 5, 12, 13}},
+    };
+    form->SetClientSize(300, 200);
+    std::vector<TControl*> children;
+    for (const Case& c : cases) {
+        auto* child = new TMouseProbe(form);
+        child->SetBounds(5, 5, c.width, c.height);
+        child->SetAlign(c.align);
+        child->SetParent(form);
+        children.push_back(child);
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) EXPECT_EQ(children[i]->BoundsRect(), cases[i].at300x200) << i;
+    form->SetClientSize(200, 100);
+    for (std::size_t i = 0; i < children.size(); ++i) EXPECT_EQ(children[i]->BoundsRect(), cases[i].at200x100) << i;
+}
+
+}  // namespace
