@@ -80,18 +80,29 @@ TEST(Fonts, SameDescriptionGivesTheSameObjectAndHeightsFollowTheSignRule) {
 
 TEST(WordBreak, LongParagraphWrapsIntoLinesThatFitTheWidth) {
     const auto f = font("MS Sans Serif");
+    for (const int width : {90, 150, 251}) {
+        SCOPED_TRACE(width);
+        const std::vector<std::u16string> lines = wrapTextLines(*f, kParagraph, width);
+        ASSERT_GE(lines.size(), 3u);
+        std::u16string joined;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::u16string& line = lines[i];
+            EXPECT_LE(widthOf(*f, line), width) << utf16ToUtf8(line);
+            EXPECT_FALSE(line.empty());
+            EXPECT_NE(line.front(), u' ');
+            EXPECT_NE(line.back(), u' ');
+            // Greedy: the next line's first word would not have fitted on this one.
+            if (i + 1 < lines.size()) {
+                const std::u16string& next = lines[i + 1];
+                const std::u16string grown = line + u" " + next.substr(0, next.find(u' '));
+                EXPECT_GT(widthOf(*f, grown), width) << utf16ToUtf8(grown);
+            }
+            joined += (joined.empty() ? u"" : u" ") + line;
+        }
+        EXPECT_EQ(joined, kParagraph);
+    }
     const int width = 150;
     const std::vector<std::u16string> lines = wrapTextLines(*f, kParagraph, width);
-    ASSERT_GE(lines.size(), 4u);
-    std::u16string joined;
-    for (const std::u16string& line : lines) {
-        EXPECT_LE(widthOf(*f, line), width) << utf16ToUtf8(line);
-        EXPECT_FALSE(line.empty());
-        EXPECT_NE(line.front(), u' ');
-        EXPECT_NE(line.back(), u' ');
-        joined += (joined.empty() ? u"" : u" ") + line;
-    }
-    EXPECT_EQ(joined, kParagraph);
 
     // drawText measures the same lines.
     Canvas c;
@@ -100,6 +111,18 @@ TEST(WordBreak, LongParagraphWrapsIntoLinesThatFitTheWidth) {
     EXPECT_EQ(height, int(lines.size()) * f->metrics().height);
     EXPECT_EQ(r.bottom, height);
     EXPECT_EQ(r.right, width);  // the width is kept when breaking words
+}
+
+TEST(WordBreak, TextThatFitsExactlyStaysOnItsLine) {
+    const auto f = font("MS Sans Serif");
+    const int twoWords = widthOf(*f, u"Имя происходит");
+    EXPECT_EQ(wrapTextLines(*f, u"Имя происходит от", twoWords),
+              (std::vector<std::u16string>{u"Имя происходит", u"от"}));
+    EXPECT_EQ(wrapTextLines(*f, u"Имя происходит от", twoWords - 1),
+              (std::vector<std::u16string>{u"Имя", u"происходит от"}));
+    const int word = widthOf(*f, u"свет");
+    EXPECT_EQ(wrapTextLines(*f, u"свет", word), std::vector<std::u16string>{u"свет"});
+    EXPECT_EQ(wrapTextLines(*f, u"свет", word - 1), (std::vector<std::u16string>{u"све", u"т"}));
 }
 
 TEST(WordBreak, WordWiderThanTheBoxBreaksAtTheEdge) {

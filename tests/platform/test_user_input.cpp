@@ -95,7 +95,7 @@ TEST_F(InputTest, TwoQuickClicksCloseTogetherMakeADoubleClick) {
     RecordingProc proc;
     makeWindow(&proc, {0, 0, 100, 100}, ws::Popup | ws::Visible);
     pump();
-    const std::uint64_t slow = doubleClickTime() + 1;
+    ASSERT_EQ(doubleClickTime(), 500u);
     struct Case {
         const char* name;
         Point second;
@@ -103,18 +103,36 @@ TEST_F(InputTest, TwoQuickClicksCloseTogetherMakeADoubleClick) {
         Msg expected;
     } cases[] = {
         {"quick and close", {12, 12}, 100, msg::LButtonDblClk},
-        {"too slow", {10, 10}, slow, msg::LButtonDown},
+        {"exactly at the time limit", {10, 10}, 500, msg::LButtonDblClk},
+        {"one past the time limit", {10, 10}, 501, msg::LButtonDown},
+        {"at the distance limit", {14, 6}, 100, msg::LButtonDblClk},
+        {"one past the distance limit", {10, 15}, 100, msg::LButtonDown},
         {"too far", {30, 10}, 100, msg::LButtonDown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         display->advanceClockTo(backend().nowMs() + 5000);  // forget the previous case
-        click({10, 10});
-        display->advanceClockTo(backend().nowMs() + c.delay);
+        const std::uint64_t first = backend().nowMs();
+        click({10, 10});  // pumping costs virtual time, so the delay counts from the first press
+        display->advanceClockTo(first + c.delay);
         proc.log.clear();
         click(c.second);
         EXPECT_EQ(proc.seen({msg::LButtonDown, msg::LButtonDblClk}), (std::vector<Msg>{c.expected}));
     }
+}
+
+// A double click uses up its first click: a third quick click is a single click again, and a fourth
+// makes the next double click.
+TEST_F(InputTest, AThirdQuickClickIsASingleClickAgain) {
+    RecordingProc proc;
+    makeWindow(&proc, {0, 0, 100, 100}, ws::Popup | ws::Visible);
+    pump();
+    for (int i = 0; i < 4; ++i) {
+        display->advanceClockTo(backend().nowMs() + 100);
+        click({10, 10});
+    }
+    EXPECT_EQ(proc.seen({msg::LButtonDown, msg::LButtonDblClk}),
+              (std::vector<Msg>{msg::LButtonDown, msg::LButtonDblClk, msg::LButtonDown, msg::LButtonDblClk}));
 }
 
 TEST_F(InputTest, ADisabledWindowSwallowsItsInput) {

@@ -52,6 +52,29 @@ TEST_F(MessageBoxTest, RunsModallyUntilClosedByOkEnterEscapeOrTheCloseButton) {
     }
 }
 
+// A quit that reaches the box's loop ends the box and stays queued, with its code, for the loop
+// that called it.
+TEST_F(MessageBoxTest, AQuitEndsTheBoxAndIsPassedOnToTheCallersLoop) {
+    RecordingProc mainProc;
+    HWnd mainWindow = makeWindow(&mainProc, {0, 0, 300, 200}, ws::Popup | ws::Caption | ws::Visible);
+    pump();
+    HWnd box = nullptr;
+    script({[&] {
+        box = openMessageBoxes().at(0).hwnd;
+        postQuitMessage(7);
+    }});
+    EXPECT_EQ(messageBox(mainWindow, "Text", "Caption", MbIcon::Error), 1);
+    EXPECT_FALSE(isWindow(box));
+    EXPECT_TRUE(openMessageBoxes().empty());
+    EXPECT_TRUE(isEnabled(mainWindow));
+
+    Message m;
+    ASSERT_TRUE(peekMessage(m, PeekFlags::NoRemove));
+    EXPECT_EQ(m.message, msg::Quit);
+    EXPECT_FALSE(getMessage(m));
+    EXPECT_EQ(quitCode(), 7);
+}
+
 TEST_F(MessageBoxTest, IsCentredOnTheScreenWithTheErrorIconAndWrapsLongTexts) {
     const std::string shortText = "Short";
     const std::string longText(600, 'w');

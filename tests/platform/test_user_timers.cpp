@@ -47,6 +47,32 @@ TEST_F(TimerTest, SettingAnExistingTimerAgainRestartsItWithTheNewInterval) {
     EXPECT_EQ(timerTimes(2), (std::vector<std::uint64_t>{140, 190}));
 }
 
+// Shorter intervals are raised to 10 ms, so that a timer can never be due at every look at the queue.
+TEST_F(TimerTest, IntervalsBelowTenMillisecondsAreRaisedToTen) {
+    struct Case {
+        std::uint32_t interval;
+        std::vector<std::uint64_t> times;
+    };
+    for (const Case& c : {Case{0, {10, 20}}, Case{1, {10, 20}}, Case{9, {10, 20}}, Case{10, {10, 20}}, Case{11, {11, 22}}}) {
+        SCOPED_TRACE(c.interval);
+        freshDisplay();
+        RecordingProc proc;
+        HWnd w = makeWindow(&proc, {0, 0, 10, 10});
+        setTimer(w, 1, c.interval);
+        EXPECT_EQ(timerTimes(2), c.times);
+    }
+    // Also for a timer set again, and for a thread timer.
+    freshDisplay();
+    RecordingProc proc;
+    HWnd w = makeWindow(&proc, {0, 0, 10, 10});
+    setTimer(w, 1, 100);
+    setTimer(w, 1, 0);
+    EXPECT_EQ(timerTimes(2), (std::vector<std::uint64_t>{10, 20}));
+    freshDisplay();
+    setTimer(nullptr, 0, 3);
+    EXPECT_EQ(timerTimes(2), (std::vector<std::uint64_t>{10, 20}));
+}
+
 TEST_F(TimerTest, ALateTimerFiresOnceAndRestartsFromWhenItFired) {
     RecordingProc proc;
     HWnd w = makeWindow(&proc, {0, 0, 10, 10});

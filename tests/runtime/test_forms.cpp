@@ -5,7 +5,14 @@
 
 namespace {
 
-using Forms = RuntimeTest;
+class Forms : public RuntimeTest {
+protected:
+    // A fresh display and application object, for cases run in a loop.
+    void restart() {
+        TearDown();
+        SetUp();
+    }
+};
 
 TEST_F(Forms, FirstFormIsTheMainFormAndItsCloseEndsTheApplication) {
     TForm* main = nullptr;
@@ -54,6 +61,61 @@ TEST_F(Forms, CloseActionsOfAnOrdinaryWindow) {
     EXPECT_FALSE(Application->Terminated());
 }
 
+// Closing the main window ends the program whatever its close handler chose, except caNone; the
+// window is neither hidden, minimized nor freed on the way.
+TEST_F(Forms, CloseActionsOfTheMainWindow) {
+    struct Case {
+        TCloseAction action;
+        bool ends;
+    };
+    for (const Case& c : {Case{TCloseAction::caNone, false}, Case{TCloseAction::caHide, true},
+                          Case{TCloseAction::caFree, true}, Case{TCloseAction::caMinimize, true}}) {
+        SCOPED_TRACE(int(c.action));
+        restart();
+        TForm* main = nullptr;
+        Application->CreateForm(main);
+        main->Show();
+        main->OnClose = [&](TObject*, TCloseAction& action) { action = c.action; };
+        main->Close();
+        Application->ProcessMessages();
+        EXPECT_EQ(Application->Terminated(), c.ends);
+        EXPECT_TRUE(main->Visible());
+        EXPECT_EQ(main->WindowState(), TWindowState::wsNormal);
+        EXPECT_EQ(Application->Forms().size(), 1u);
+    }
+}
+
+TEST_F(Forms, EachCloseActionOfAnOrdinaryWindow) {
+    struct Case {
+        TCloseAction action;
+        bool visible;
+        TWindowState state;
+        bool freed;
+    };
+    for (const Case& c : {Case{TCloseAction::caNone, true, TWindowState::wsNormal, false},
+                          Case{TCloseAction::caHide, false, TWindowState::wsNormal, false},
+                          Case{TCloseAction::caMinimize, true, TWindowState::wsMinimized, false},
+                          Case{TCloseAction::caFree, true, TWindowState::wsNormal, true}}) {
+        SCOPED_TRACE(int(c.action));
+        restart();
+        TForm* main = nullptr;
+        TForm* other = nullptr;
+        Application->CreateForm(main);
+        Application->CreateForm(other);
+        main->Show();
+        other->Show();
+        other->OnClose = [&](TObject*, TCloseAction& action) { action = c.action; };
+        other->Close();
+        EXPECT_EQ(Application->Forms().size(), 2u);  // a freed window goes only once the message is handled
+        EXPECT_EQ(other->Visible(), c.visible);
+        EXPECT_EQ(other->WindowState(), c.state);
+        EXPECT_EQ(plat::isIconic(other->WindowHandle()), c.state == TWindowState::wsMinimized);
+        Application->ProcessMessages();
+        EXPECT_EQ(Application->Forms().size(), c.freed ? 1u : 2u);
+        EXPECT_FALSE(Application->Terminated());
+    }
+}
+
 TEST_F(Forms, ClosingAModalWindowEndsItsLoopWithCancel) {
     TForm* main = nullptr;
     TForm* dialog = nullptr;
@@ -77,6 +139,110 @@ TEST_F(Forms, ClosingAModalWindowEndsItsLoopWithCancel) {
     EXPECT_FALSE(dialog->Modal());
     EXPECT_EQ(closeEvents, 1);
     EXPECT_THROW((dialog->Show(), dialog->ShowModal()), EInvalidOperation);
+}
+
+// A refused close (by OnCloseQuery, or caNone from OnClose) keeps the modal loop running and clears
+// the modal result; the loop ends on the first close that goes through.
+TEST_F(Forms, AModalWindowStaysOpenWhileItsCloseIsRefused) {
+    TForm* main = nullptr;
+    TForm* dialog = nullptr;
+    Application->CreateForm(main);
+    Application->CreateForm(dialog);
+    main->Show();
+    bool canClose = false;
+    int queries = 0;
+    dialog->OnCloseQuery = [&](TObject*, bool& can) {
+        ++queries;
+        can = canClose;
+    };
+    TCloseAction wanted = TCloseAction::caHide;
+    dialog->OnClose = [&](TObject*, TCloseAction& action) { action = wanted; };
+    std::vector<bool> openBeforeStep;
+    auto stillOpen = [&] { openBeforeStep.push_back(dialog->Visible() && dialog->Modal() && dialog->ModalResult() == mrNone); };
+    script({
+        [&] { dialog->SetModalResult(mrOk); },
+        [&] {
+            stillOpen();
+            canClose = true;
+            wanted = TCloseAction::caNone;
+            dialog->SetModalResult(mrOk);
+        },
+        [&] {
+            stillOpen();
+            wanted = TCloseAction::caHide;
+            dialog->SetModalResult(mrOk);
+        },
+        [&] { dialog->SetModalResult(mrAbort); },  // only a loop that missed the close gets here
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_EQ(openBeforeStep, (std::vector<bool>{true, true}));
+    EXPECT_EQ(queries, 3);
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_TRUE(plat::isEnabled(main->WindowHandle()));
+}
+
+TEST_F(Forms, TerminateDuringShowModalEndsTheModalLoopAndTheProgram) {
+    TForm* main = nullptr;
+    TForm* dialog = nullptr;
+    Application->CreateForm(main);
+    Application->CreateForm(dialog);
+    main->Show();
+    int steps = 0;
+    script({
+        [&] {
+            ++steps;
+            Application->Terminate();
+        },
+        [&] { ++steps; },
+        [&] {
+            ++steps;
+            dialog->SetModalResult(mrAbort);  // only a loop that ignored the quit gets here
+        },
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_FALSE(dialog->Modal());
+    EXPECT_TRUE(plat::isEnabled(main->WindowHandle()));
+}
+
+// The program's own loops nested three deep: the error box of a timer handler inside a modal
+// window. A quit while the box is open ends the box, then the modal loop, and marks the program
+// as ending.
+TEST_F(Forms, AQuitWhileAnErrorBoxIsOpenOverAModalWindowEndsEveryLoop) {
+    TForm* main = nullptr;
+    TForm* dialog = nullptr;
+    Application->CreateForm(main);
+    Application->CreateForm(dialog);
+    main->Show();
+    auto* timer = new TTimer(dialog);
+    timer->SetInterval(50);
+    bool boxReturned = false;
+    timer->SetOnTimer([&](TObject*) {
+        timer->SetEnabled(false);
+        Application->ShowException(Exception(plat::cp1251("Ошибка")));
+        boxReturned = true;
+    });
+    int waits = 0, quitsSent = 0;
+    display->setDriver([&](std::optional<std::uint64_t> deadline) {
+        ++waits;
+        if (!plat::openMessageBoxes().empty()) {
+            ++quitsSent;
+            Application->Terminate();
+        } else if (waits > 10) {
+            dialog->SetModalResult(mrAbort);  // only a loop that lost the quit gets here
+        } else if (deadline) {
+            display->advanceClockTo(*deadline);
+        }
+        return true;
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    EXPECT_TRUE(boxReturned);
+    EXPECT_EQ(quitsSent, 1);
+    EXPECT_TRUE(plat::openMessageBoxes().empty());
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_FALSE(dialog->Visible());
 }
 
 TEST_F(Forms, ClientSizeAndCentringFollowTheFrame) {

@@ -107,6 +107,52 @@ TEST_F(ThemeManagerTest, ClientsRegisterOnceAndNewOnesHearOfTheCurrentTheme) {
     ThemeManager().UnregisterClient(&late);
 }
 
+TEST_F(ThemeManagerTest, ClientsAreToldInTheOrderTheyRegistered) {
+    // Each client writes its letter and the code it heard into one shared log.
+    class Lettered : public TObject, public TZelThemeClient {
+    public:
+        Lettered(char letter, std::string& log) : letter_(letter), log_(log) {}
+        void Dispatch(TMessage& m) override { log_ += letter_ + std::to_string(int(m.WParam)) + " "; }
+
+    private:
+        char letter_;
+        std::string& log_;
+    };
+    std::string log;
+    Lettered a('a', log), b('b', log), c('c', log);
+    for (Lettered* client : {&a, &b, &c}) ThemeManager().RegisterClient(client);
+    ThemeManager().SetCurrentTheme(std::make_unique<TZelTheme>());
+    ThemeManager().BroadcastThemeChange(zelchange::ColorsChanged, 0);
+    for (Lettered* client : {&a, &b, &c}) ThemeManager().UnregisterClient(client);
+    EXPECT_EQ(log, "a1 b1 c1 a3 b3 c3 a2 b2 c2 a5 b5 c5 ");
+}
+
+// Colour changes skip hidden controls (they repaint when shown); every other code reaches them.
+TEST_F(ThemeManagerTest, HiddenControlsMissOnlyColourChanges) {
+    class Probe : public TControl {
+    public:
+        using TControl::TControl;
+        void WndProc(TMessage& m) override {
+            if (m.Msg == kZelThemeChangeMessage) codes.push_back(int(m.WParam));
+            TControl::WndProc(m);
+        }
+        std::vector<int> codes;
+    };
+    Probe shown(nullptr), hidden(nullptr);
+    hidden.SetVisible(false);
+    ThemeManager().RegisterClient(&hidden);
+    ThemeManager().RegisterClient(&shown);
+    ThemeManager().SetCurrentTheme(std::make_unique<TTestTheme>());
+    ThemeManager().SetThemeHue(40);
+    ThemeManager().BroadcastThemeChange(zelchange::ColorsChanged, 0);
+    ThemeManager().ClearCurrentTheme();
+    ThemeManager().UnregisterClient(&hidden);
+    ThemeManager().UnregisterClient(&shown);
+    EXPECT_EQ(shown.codes, (std::vector<int>{1, 3, 2, 5, 5, 1, 4, 2}));
+    EXPECT_EQ(hidden.codes, (std::vector<int>{1, 3, 2, 1, 4, 2}));
+    EXPECT_EQ(codes(), (std::vector<int>{1, 3, 2, 5, 5, 1, 4, 2}));  // a client that is no control hears all
+}
+
 TEST_F(ThemeManagerTest, HueAndBrightnessSendOnlyCodeFiveAndRebuildOnChange) {
     ThemeManager().SetCurrentTheme(std::make_unique<TTestTheme>());
     recorder.seen.clear();
@@ -117,10 +163,9 @@ TEST_F(ThemeManagerTest, HueAndBrightnessSendOnlyCodeFiveAndRebuildOnChange) {
     ThemeManager().SetThemeBrightness(-10);
     EXPECT_EQ(recorder.seen, (std::vector<std::pair<int, int>>{{5, 1}, {5, 1}}));
     EXPECT_EQ(TTestTheme::rebuilds, 2);
-    // Shifts start again from the defaults: blue turned by 40 steps, then darkened.
-    const plat::ColorRef expected =
-        PixelToColor(BrightnessShift(HueShift(ColorToPixel(0xFF0000, 255), 40), -10));
-    EXPECT_EQ(ThemeManager().CurrentTheme()->Colors().Color(zelcolor::CaptionNormal), expected);
+    // Shifts start again from the defaults: blue (hue step 170) turned by 40 steps is (240, 0, 255),
+    // then darkened by 10 with green held at 0.
+    EXPECT_EQ(ThemeManager().CurrentTheme()->Colors().Color(zelcolor::CaptionNormal), plat::rgb(230, 0, 245));
 }
 
 TEST_F(ThemeManagerTest, LookupRuleFallsBackToDefaultAndNeedsATheme) {

@@ -41,7 +41,7 @@ code=$?
 out=$(printf 'wait 10\nfrobnicate 1 2\ndump\n' | "$program" --headless --script - 2>&1)
 code=$?
 [ $code -ne 0 ] || fail "unknown command accepted"
-echo "$out" | grep -q "line 2" || fail "error does not name the line: $out"
+echo "$out" | grep -qx "narvil: script line 2: unknown command 'frobnicate'" || fail "error does not name the line and the command: $out"
 echo "$out" | grep -q "^Form2 " && fail "script went on after the error"
 
 # Neither a display nor --headless: a clear message and exit code 1.
