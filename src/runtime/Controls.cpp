@@ -633,7 +633,7 @@ void TWinControl::WndProc(TMessage& message) {
     using namespace plat;
     switch (message.Msg) {
         case msg::Paint:
-            PaintHandler();
+            PaintHandler(TWMPaint::From(message).DC);
             return;
         case msg::EraseBackground:
             if (Dc* dc = TWMEraseBkgnd::From(message).DC) EraseBackground(*dc);
@@ -730,13 +730,41 @@ void TWinControl::TrackMouseControl(TControl* control) {
     if (control) control->Perform(cm::MouseEnter, 0, plat::LParam(control));
 }
 
-void TWinControl::PaintHandler() {
+void TWinControl::PaintHandler(plat::Dc* given) {
+    if (given) {
+        // A paint into another context: the window's own pending repaint stays pending.
+        PaintContent(*given, given->clipBox());
+        return;
+    }
     plat::PaintScope paint(handle_);
     plat::Dc* dc = paint.dc();
     if (!dc) return;
     if (paint.erase()) EraseBackground(*dc);
-    PaintWindow(*dc);
-    PaintControls(*dc, paint.area());
+    PaintContent(*dc, paint.area());
+}
+
+void TWinControl::PaintContent(plat::Dc& dc, const plat::Rect& area) {
+    PaintWindow(dc);
+    PaintControls(dc, area);
+}
+
+void TWinControl::PaintTo(plat::Dc& dc) {
+    if (handle_) {
+        plat::sendMessage(handle_, plat::msg::EraseBackground, plat::WParam(&dc), 0);
+        plat::sendMessage(handle_, plat::msg::Paint, plat::WParam(&dc), 0);
+    } else {
+        EraseBackground(dc);
+        PaintContent(dc, dc.clipBox());
+    }
+    for (TControl* c : std::vector<TControl*>(controls_)) {
+        auto* w = dynamic_cast<TWinControl*>(c);
+        if (!w || !w->Visible() || w->Width() <= 0 || w->Height() <= 0) continue;
+        plat::DcStateSaver saved(dc);
+        const plat::Point o = dc.origin();
+        dc.setOrigin({o.x + w->Left(), o.y + w->Top()});
+        dc.intersectClipRect({0, 0, w->Width(), w->Height()});
+        w->PaintTo(dc);
+    }
 }
 
 void TWinControl::EraseBackground(plat::Dc& dc) { dc.fillRect(ClientRect(), Color()); }

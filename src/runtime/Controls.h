@@ -215,6 +215,11 @@ public:
     // Lays out the children that have an Align.
     void Realign();
 
+    // Paints the control with all its children, windowed ones included, into dc, whose origin is
+    // the control's top-left corner. Erase and paint go through the window procedure, so that a
+    // procedure installed over the window paints as it does on the screen.
+    void PaintTo(plat::Dc& dc);
+
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;
@@ -232,7 +237,9 @@ protected:
     // Called once the window exists (children windows created, texts set).
     virtual void CreateWindowHandle(const plat::CreateParams& params);
     virtual void DestroyWnd();
-    // Paints the client area: background (on erase) and then the control and its graphic children.
+    // One paint of the control: PaintWindow, then the graphic children that meet area (client
+    // coordinates). Controls that compose their paint off-screen replace it.
+    virtual void PaintContent(plat::Dc& dc, const plat::Rect& area);
     virtual void PaintWindow(plat::Dc& dc);
     virtual void EraseBackground(plat::Dc& dc);
     void PaintControls(plat::Dc& dc, const plat::Rect& area);
@@ -251,7 +258,7 @@ private:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     plat::LResult MainWndProc(plat::HWnd hwnd, plat::Msg msg, plat::WParam wParam, plat::LParam lParam);
-    void PaintHandler();
+    void PaintHandler(plat::Dc* given);
     // Routes mouse messages to graphic children; true when one took it.
     bool RouteMouseToControl(const TWMMouse& mouse);
     void TrackMouseControl(TControl* control);

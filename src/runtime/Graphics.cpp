@@ -164,7 +164,8 @@ plat::Brush TBrush::Handle() const {
 
 void TCanvas::SetHandle(plat::Dc* dc) { dc_ = dc; }
 
-TCanvasBinding::TCanvasBinding(TCanvas& canvas, plat::Dc& dc, const TFont& font, TColor color) : canvas_(canvas) {
+TCanvasBinding::TCanvasBinding(TCanvas& canvas, plat::Dc& dc, const TFont& font, TColor color)
+    : canvas_(canvas), previous_(canvas.Handle()) {
     canvas_.Font().Assign(font);
     canvas_.Brush().SetColor(color);
     canvas_.SetHandle(&dc);

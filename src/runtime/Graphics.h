@@ -179,16 +179,20 @@ private:
     int lockCount_ = 0;
 };
 
-// Attaches a canvas to a device context for one scope (one paint), also when the paint throws;
-// the second form also gives it its owner's font and brush colour first.
+// Attaches a canvas to a device context for one scope (one paint, or one buffer inside a paint),
+// also when the paint throws, and gives it back the context it had before; the second form also
+// gives it its owner's font and brush colour first.
 class TCanvasBinding {
 public:
-    TCanvasBinding(TCanvas& canvas, plat::Dc& dc) : canvas_(canvas) { canvas_.SetHandle(&dc); }
+    TCanvasBinding(TCanvas& canvas, plat::Dc& dc) : canvas_(canvas), previous_(canvas.Handle()) {
+        canvas_.SetHandle(&dc);
+    }
     TCanvasBinding(TCanvas& canvas, plat::Dc& dc, const TFont& font, TColor color);
-    ~TCanvasBinding() { canvas_.SetHandle(nullptr); }
+    ~TCanvasBinding() { canvas_.SetHandle(previous_); }
     TCanvasBinding(const TCanvasBinding&) = delete;
     TCanvasBinding& operator=(const TCanvasBinding&) = delete;
 
 private:
     TCanvas& canvas_;
+    plat::Dc* previous_;
 };

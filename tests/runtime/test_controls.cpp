@@ -144,3 +144,72 @@ TEST_F(GraphicControls, AlignedChildrenShareTheClientArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// A windowed child that fills itself with one colour.
+class TSolid : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+
+protected:
+    void Paint() override { Canvas().FillRect(ClientRect()); }
+};
+
+class PaintingIntoAContext : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        Application->CreateForm(form);
+        form->SetBounds(10, 10, 200, 100);
+        form->SetClientSize(120, 60);
+        form->SetColor(clRed);
+        form->Show();
+        child = new TSolid(form);
+        child->SetBounds(20, 10, 30, 20);
+        child->SetColor(clLime);
+        child->SetParent(form);
+        pump();
+        memory.selectBitmap(&pixels);
+    }
+    plat::ColorRef At(int x, int y) const { return pixels.surface().row(y)[x] & 0xFFFFFF; }
+
+    TForm* form = nullptr;
+    TSolid* child = nullptr;
+    plat::Bitmap pixels{120, 60};
+    plat::Dc memory;
+};
+
+// Pixels are 0x00RRGGBB; colour values are 0x00BBGGRR.
+constexpr plat::ColorRef kRedPixel = 0xFF0000, kLimePixel = 0x00FF00, kBluePixel = 0x0000FF;
+
+TEST_F(PaintingIntoAContext, PaintToCopiesTheControlWithItsWindowedChildren) {
+    form->PaintTo(memory);
+    EXPECT_EQ(At(5, 5), kRedPixel);
+    EXPECT_EQ(At(25, 15), kLimePixel);
+    EXPECT_EQ(At(55, 15), kRedPixel);
+}
+
+TEST_F(PaintingIntoAContext, AProcedureInstalledOverTheWindowPaintsTheCopy) {
+    // A procedure over the form that erases in blue, as a skin hook does.
+    plat::WindowProc* original = plat::windowProc(form->Handle());
+    plat::FunctionWindowProc blue([&](plat::HWnd h, plat::Msg m, plat::WParam w, plat::LParam l) -> plat::LResult {
+        if (m == plat::msg::EraseBackground && w) {
+            reinterpret_cast<plat::Dc*>(w)->fillRect({0, 0, 120, 60}, clBlue);
+            return 1;
+        }
+        return plat::callWindowProc(original, h, m, w, l);
+    });
+    plat::setWindowProc(form->Handle(), &blue);
+    form->PaintTo(memory);
+    EXPECT_EQ(At(5, 5), kBluePixel);
+    EXPECT_EQ(At(25, 15), kLimePixel);
+
+    // A paint into another context leaves the window's own pending repaint alone.
+    form->Invalidate();
+    plat::sendMessage(form->Handle(), plat::msg::Paint, plat::WParam(&memory), 0);
+    EXPECT_FALSE(plat::updateRegion(form->Handle()).empty());
+    plat::setWindowProc(form->Handle(), original);
+}
+
+}  // namespace
