@@ -79,10 +79,12 @@ bool TApplication::ProcessMessage() {
         }
         return true;
     }
-    if (m.message == plat::msg::KeyDown || m.message == plat::msg::SysKeyDown) {
-        auto* form = m.hwnd ? dynamic_cast<TCustomForm*>(FindControl(plat::topLevelOf(m.hwnd))) : nullptr;
-        if (form && form->IsShortCut(TWMKey::From({m.message, m.wParam, m.lParam, 0}))) return true;
+    auto* form = m.hwnd ? dynamic_cast<TCustomForm*>(FindControl(plat::topLevelOf(m.hwnd))) : nullptr;
+    if (form && (m.message == plat::msg::KeyDown || m.message == plat::msg::SysKeyDown)) {
+        const TWMKey key = TWMKey::From({m.message, m.wParam, m.lParam, 0});
+        if (form->IsShortCut(key) || form->DialogKey(m.hwnd, key)) return true;
     }
+    if (form && m.message == plat::msg::SysChar && form->DialogChar(static_cast<char>(m.wParam))) return true;
     plat::translateMessage(m);
     plat::dispatchMessage(m);
     return true;

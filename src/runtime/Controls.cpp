@@ -496,6 +496,43 @@ void TWinControl::SetFocus() {
 
 bool TWinControl::Focused() const { return handle_ && plat::focus() == handle_; }
 
+std::vector<TWinControl*> TWinControl::TabOrderList() const {
+    std::vector<TWinControl*> list;
+    for (TControl* c : controls_) {
+        auto* w = dynamic_cast<TWinControl*>(c);
+        if (!w) continue;
+        list.push_back(w);
+        const std::vector<TWinControl*> inner = w->TabOrderList();
+        list.insert(list.end(), inner.begin(), inner.end());
+    }
+    return list;
+}
+
+bool TWinControl::SelectNext(TWinControl* current, bool forward) {
+    std::vector<TWinControl*> list = TabOrderList();
+    if (!forward) std::reverse(list.begin(), list.end());
+    const auto at = std::find(list.begin(), list.end(), current);
+    // Start after the current control; without one, at the first.
+    const std::size_t start = at == list.end() ? 0 : std::size_t(at - list.begin()) + 1;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        TWinControl* candidate = list[(start + i) % list.size()];
+        if (candidate == current || !candidate->TabStop() || !candidate->CanFocus()) continue;
+        candidate->SetFocus();
+        return true;
+    }
+    return false;
+}
+
+plat::LResult TWinControl::Broadcast(plat::Msg msg, plat::WParam wParam, plat::LParam lParam, bool stopAtAnswer) {
+    for (TControl* c : std::vector<TControl*>(controls_)) {
+        if (plat::LResult r = c->Perform(msg, wParam, lParam); r && stopAtAnswer) return r;
+        if (auto* w = dynamic_cast<TWinControl*>(c)) {
+            if (plat::LResult r = w->Broadcast(msg, wParam, lParam, stopAtAnswer); r && stopAtAnswer) return r;
+        }
+    }
+    return 0;
+}
+
 plat::Rect TWinControl::ClientRect() const {
     if (handle_) return plat::clientRect(handle_);
     return TControl::ClientRect();
@@ -674,9 +711,16 @@ void TWinControl::WndProc(TMessage& message) {
             message.WParam = static_cast<unsigned char>(typed.CharCode);
             break;
         }
-        case msg::SetFocus:
+        case msg::GetDlgCode:
+            message.Result = DialogCode();
+            return;
+        case msg::SetFocus: {
             DoEnter();
+            TWinControl* root = this;
+            while (root->Parent()) root = root->Parent();
+            root->Broadcast(cm::FocusChanged, 0, plat::LParam(this), false);
             break;
+        }
         case msg::KillFocus:
             DoExit();
             break;

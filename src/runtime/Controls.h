@@ -198,6 +198,14 @@ public:
     virtual bool CanFocus() const;
     virtual void SetFocus();
     bool Focused() const;
+    // The windowed controls inside this one in tab order, nested ones after their parent.
+    std::vector<TWinControl*> TabOrderList() const;
+    // Moves the focus to the next (or previous) control after current that is a tab stop and can
+    // take the focus, wrapping around; false when there is none.
+    bool SelectNext(TWinControl* current, bool forward);
+    // Sends a message to every control inside this one, depth first, until one sets Result to
+    // nonzero when stopAtAnswer; returns that result.
+    plat::LResult Broadcast(plat::Msg msg, plat::WParam wParam, plat::LParam lParam, bool stopAtAnswer);
 
     plat::Rect ClientRect() const override;
     plat::Point ClientOrigin() const override;
@@ -244,6 +252,9 @@ protected:
     virtual void EraseBackground(plat::Dc& dc);
     void PaintControls(plat::Dc& dc, const plat::Rect& area);
     bool MouseMessage(const TWMMouse& mouse) override;
+    // The dialog keys (plat::dlgc flags) the control wants as plain keys instead of their dialog
+    // meaning: a list claims the arrows, an editor the characters.
+    virtual plat::LResult DialogCode() const { return 0; }
     virtual void KeyDown(unsigned short& key, TShiftState shift);
     virtual void KeyUp(unsigned short& key, TShiftState shift);
     virtual void KeyPress(char& key);

@@ -311,6 +311,28 @@ int TCustomForm::ShowModal() {
 
 bool TCustomForm::IsShortCut(const TWMKey& key) { return shortCutHandler_ && shortCutHandler_(key); }
 
+bool TCustomForm::DialogKey(plat::HWnd target, const TWMKey& key) {
+    using namespace plat;
+    if (!key.Down() || key.Msg == msg::SysKeyDown) return false;
+    const LResult wanted = sendMessage(target, msg::GetDlgCode, key.CharCode, 0);
+    if (wanted & dlgc::WantAllKeys) return false;
+    switch (key.CharCode) {
+        case vk::Tab: {
+            if ((wanted & dlgc::WantTab) || keyState(vk::Control) < 0) return false;
+            TWinControl* focused = FindControl(target);
+            SelectNext(focused == this ? nullptr : focused, keyState(vk::Shift) >= 0);
+            return true;
+        }
+        case vk::Return:
+        case vk::Escape: return Broadcast(cm::DialogKey, key.CharCode, 0, true) != 0;
+        default: return false;
+    }
+}
+
+bool TCustomForm::DialogChar(char ch) {
+    return Broadcast(cm::DialogChar, static_cast<unsigned char>(ch), 0, true) != 0;
+}
+
 TShortCutHandler TCustomForm::SetShortCutHandler(TShortCutHandler handler) {
     std::swap(handler, shortCutHandler_);
     return handler;

@@ -76,6 +76,12 @@ public:
     // Key shortcuts: the installed handler decides; SetShortCutHandler returns the previous one
     // so that a replacement can fall back to it.
     bool IsShortCut(const TWMKey& key);
+    // The dialog keys of a key-down for the window target: Tab and Shift+Tab move the focus through
+    // the tab order, Enter and Escape go to the controls as cm::DialogKey until one takes them.
+    // True when the key was used; a control that wants the key (msg::GetDlgCode) gets it plainly.
+    bool DialogKey(plat::HWnd target, const TWMKey& key);
+    // An accelerator character (Alt+letter), offered to the controls as cm::DialogChar.
+    bool DialogChar(char ch);
     TShortCutHandler SetShortCutHandler(TShortCutHandler handler);
 
     // Valid during OnPaint.

@@ -23,6 +23,12 @@ constexpr plat::Msg FontChanged = Base + 17;
 constexpr plat::Msg ColorChanged = Base + 18;
 constexpr plat::Msg TextChanged = Base + 26;
 constexpr plat::Msg VisibleChanged = Base + 22;
+// Sent by a form to each of its controls in turn until one answers 1: a dialog key (wParam: the
+// virtual key: Enter or Escape) or an accelerator character (wParam: the Windows-1251 character).
+constexpr plat::Msg DialogKey = Base + 6;
+constexpr plat::Msg DialogChar = Base + 7;
+// Sent by a form to all its controls when the focus moved (lParam: the control that has it).
+constexpr plat::Msg FocusChanged = Base + 8;
 }  // namespace cm
 
 // A button or move message of the mouse (not the wheel).

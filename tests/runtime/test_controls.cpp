@@ -1,5 +1,6 @@
 #include "runtime_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,95 @@ TEST_F(PaintingIntoAContext, AProcedureInstalledOverTheWindowPaintsTheCopy) {
     plat::sendMessage(form->Handle(), plat::msg::Paint, plat::WParam(&memory), 0);
     EXPECT_FALSE(plat::updateRegion(form->Handle()).empty());
     plat::setWindowProc(form->Handle(), original);
+}
+
+}  // namespace
+
+namespace {
+
+// A windowed control that can claim dialog keys, takes Enter as a dialog key when asked to, and
+// writes down the keys it gets.
+class TKeyProbe : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    plat::LResult claims = 0;
+    bool takesEnter = false;
+    std::vector<int> keys;
+
+    void WndProc(TMessage& message) override {
+        if (message.Msg == cm::DialogKey && message.WParam == plat::WParam(plat::vk::Return) && takesEnter) {
+            keys.push_back(-plat::vk::Return);
+            message.Result = 1;
+            return;
+        }
+        TCustomControl::WndProc(message);
+    }
+
+protected:
+    plat::LResult DialogCode() const override { return claims; }
+    void KeyDown(unsigned short& key, TShiftState) override { keys.push_back(key); }
+};
+
+class DialogKeys : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        Application->CreateForm(form);
+        form->SetBounds(10, 10, 300, 200);
+        // A box that is no tab stop holding the first probe, then two probes on the form.
+        box = new TKeyProbe(form);
+        box->SetBounds(0, 0, 100, 100);
+        box->SetParent(form);
+        for (TKeyProbe** p : {&first, &second, &third}) {
+            *p = new TKeyProbe(form);
+            (*p)->SetTabStop(true);
+        }
+        first->SetParent(box);
+        second->SetParent(form);
+        third->SetParent(form);
+        form->Show();
+        first->SetFocus();
+        pump();
+    }
+    void Press(int vk, bool shift = false) {
+        if (shift) plat::input::key(plat::vk::Shift, true, 0);
+        PressKey(vk);
+        if (shift) plat::input::key(plat::vk::Shift, false, 0);
+        Application->ProcessMessages();
+    }
+
+    TForm* form = nullptr;
+    TKeyProbe *box = nullptr, *first = nullptr, *second = nullptr, *third = nullptr;
+};
+
+TEST_F(DialogKeys, TabAndShiftTabFollowTheTabOrderIntoNestedControlsAndWrap) {
+    Press(plat::vk::Tab);
+    EXPECT_TRUE(second->Focused());
+    Press(plat::vk::Tab);
+    EXPECT_TRUE(third->Focused());
+    Press(plat::vk::Tab);
+    EXPECT_TRUE(first->Focused());
+    Press(plat::vk::Tab, true);
+    EXPECT_TRUE(third->Focused());
+    // Tab is a dialog key: no control saw it as a key.
+    for (TKeyProbe* p : {box, first, second, third})
+        EXPECT_EQ(std::count(p->keys.begin(), p->keys.end(), plat::vk::Tab), 0);
+}
+
+TEST_F(DialogKeys, AControlThatClaimsAKeyGetsItPlainly) {
+    first->claims = plat::dlgc::WantTab;
+    Press(plat::vk::Tab);
+    EXPECT_TRUE(first->Focused());
+    EXPECT_EQ(first->keys, std::vector<int>{plat::vk::Tab});
+}
+
+TEST_F(DialogKeys, EnterGoesToTheControlThatTakesItElseToTheFocusedOne) {
+    Press(plat::vk::Return);
+    EXPECT_EQ(first->keys, std::vector<int>{plat::vk::Return});
+    third->takesEnter = true;
+    Press(plat::vk::Return);
+    EXPECT_EQ(third->keys, std::vector<int>{-plat::vk::Return});
+    EXPECT_EQ(first->keys, std::vector<int>{plat::vk::Return});
 }
 
 }  // namespace

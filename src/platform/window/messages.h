@@ -39,6 +39,7 @@ constexpr Msg NcCalcSize = 0x0083;     // wParam: 1 when valid rectangles are as
 constexpr Msg NcHitTest = 0x0084;      // lParam: screen point
 constexpr Msg NcPaint = 0x0085;
 constexpr Msg NcActivate = 0x0086;     // wParam: active flag
+constexpr Msg GetDlgCode = 0x0087;    // answer: dlgc flags, the keys the window handles itself
 constexpr Msg NcMouseMove = 0x00A0;    // wParam: hit-test code, lParam: screen point
 constexpr Msg NcLButtonDown = 0x00A1;
 constexpr Msg NcLButtonUp = 0x00A2;
@@ -72,6 +73,12 @@ constexpr Msg MouseLeave = 0x02A3;
 constexpr Msg ThemeChanged = 0x031A;
 constexpr Msg User = 0x0400;           // first number free for a program's private messages
 }  // namespace msg
+
+// Answers to msg::GetDlgCode: the dialog keys a window wants as plain keys.
+namespace dlgc {
+constexpr LResult WantArrows = 0x0001, WantTab = 0x0002, WantAllKeys = 0x0004, WantChars = 0x0080,
+                  DefPushButton = 0x0010, UndefPushButton = 0x0020, Button = 0x2000;
+}  // namespace dlgc
 
 // wParam of msg::SysCommand (the low four bits are free for the platform).
 namespace syscmd {
