@@ -49,6 +49,8 @@ int systemMetric(int index) {
 
 bool dragFullWindows() { return true; }
 int wheelScrollLines() { return 3; }
+int keyboardDelay() { return 1; }
+int keyboardSpeed() { return 31; }
 std::uint32_t doubleClickTime() { return 500; }
 
 const NonClientFonts& nonClientFonts() {

@@ -20,6 +20,10 @@ int systemMetric(int index);
 
 bool dragFullWindows();
 int wheelScrollLines();
+// Keyboard repeat: the delay before the first repeat (0..3, steps of 250 ms) and the speed
+// (0..31, slow to fast), as the classic desktop's settings; held buttons repeat by them too.
+int keyboardDelay();
+int keyboardSpeed();
 std::uint32_t doubleClickTime();
 // The non-client metrics' fonts (caption, small caption, menu, status, message) as LogFont faces.
 struct NonClientFonts {
