@@ -69,6 +69,7 @@ enum class Button { Left, Right, Middle };
 void mouseMove(Point screen);
 void mouseButton(Button b, bool down, Point screen);
 void mouseWheel(int delta, Point screen);
+void pointerLeft();  // the pointer went off every window of the program
 // vk: virtual key; ch: the Windows-1251 character the key produced (0 for none).
 void key(int vk, bool down, char ch);
 void closeRequested(HWnd hwnd);          // the display asked to close a window

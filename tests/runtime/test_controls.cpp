@@ -303,3 +303,41 @@ TEST_F(DialogKeys, EnterGoesToTheControlThatTakesItElseToTheFocusedOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A windowed control that writes down the pointer entering and leaving it.
+class TEnterLeaveProbe : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    std::vector<std::string> seen;
+    void WndProc(TMessage& message) override {
+        if (message.Msg == cm::MouseEnter) seen.push_back("enter");
+        if (message.Msg == cm::MouseLeave) seen.push_back("leave");
+        TCustomControl::WndProc(message);
+    }
+};
+
+TEST_F(GraphicControls, WindowedControlsHearThePointerLeaveForASiblingTheDesktopOrAnotherProgram) {
+    auto* a = new TEnterLeaveProbe(form);
+    auto* b = new TEnterLeaveProbe(form);
+    a->SetBounds(10, 100, 40, 40);
+    b->SetBounds(60, 100, 40, 40);
+    a->SetParent(form);
+    b->SetParent(form);
+    pump();
+    Move(20, 110);
+    Move(70, 110);
+    EXPECT_EQ(a->seen, (Seen{"enter", "leave"}));
+    Move(70, 120);
+    // Off every window of the screen, then back in and off to another program.
+    plat::input::mouseMove({1000, 700});
+    pump();
+    EXPECT_EQ(b->seen, (Seen{"enter", "leave"}));
+    Move(20, 110);
+    plat::input::pointerLeft();
+    pump();
+    EXPECT_EQ(a->seen, (Seen{"enter", "leave", "enter", "leave"}));
+}
+
+}  // namespace

@@ -87,8 +87,29 @@ bool isDoubleClick(const ClickRecord& last, Window* target, Msg down, const RawI
            std::abs(ev.pt.y - last.pt.y) <= systemMetric(sm::CyDoubleClk);
 }
 
+// The window whose client area holds the point, when it takes input.
+Window* clientWindowAt(Point screen) {
+    Window* w = windowFromPoint(screen);
+    if (!w || !enabledChain(w)) return nullptr;
+    const Point origin = clientOriginOnScreen(w);
+    return w->client.offset(origin.x - w->client.left, origin.y - w->client.top).contains(screen) ? w : nullptr;
+}
+
+// The window the pointer was over hears that it left, before the next one hears of the pointer.
+void trackHover(Window* now) {
+    auto& s = userState();
+    Window* before = liveWindow(s.hover);
+    s.hover = now;
+    if (before && before != now) sendMessage(before, msg::MouseLeave, 0, 0);
+}
+
 std::optional<Message> translateMouse(const RawInput& ev, const Keys& after, bool commit) {
     auto& s = userState();
+    if (ev.kind == RawInput::Kind::Left) {
+        if (commit) trackHover(nullptr);
+        return std::nullopt;
+    }
+    if (commit && ev.kind != RawInput::Kind::Wheel) trackHover(clientWindowAt(ev.pt));
     Message m;
     m.time = ev.time;
     m.pt = ev.pt;
@@ -190,6 +211,12 @@ void mouseButton(Button b, bool down, Point screen) {
     ev.button = b;
     ev.down = down;
     ev.pt = screen;
+    queueInput(ev);
+}
+
+void pointerLeft() {
+    RawInput ev;
+    ev.kind = RawInput::Kind::Left;
     queueInput(ev);
 }
 

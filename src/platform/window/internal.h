@@ -62,7 +62,7 @@ struct Window {
 // Input as the back end delivered it; it becomes a message only when it is taken from the queue,
 // so that capture, activation and hit testing apply as of that moment.
 struct RawInput {
-    enum class Kind { Move, Button, Wheel, Key } kind = Kind::Move;
+    enum class Kind { Move, Button, Wheel, Key, Left } kind = Kind::Move;  // Left: off every window
     input::Button button = input::Button::Left;
     bool down = false;
     Point pt;
@@ -98,6 +98,7 @@ struct UserState {
     Window* active = nullptr;
     Window* focus = nullptr;
     Window* capture = nullptr;
+    Window* hover = nullptr;  // the window whose client area the pointer is in; told when it leaves
 
     std::deque<Message> posted;  // quit requests are queued here too, in order
     std::deque<RawInput> input;

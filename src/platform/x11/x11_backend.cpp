@@ -485,8 +485,12 @@ private:
                 break;
             }
             case EnterNotify:
-            case LeaveNotify:
                 if (e.xcrossing.mode == NotifyNormal) input::mouseMove({e.xcrossing.x_root, e.xcrossing.y_root});
+                break;
+            case LeaveNotify:
+                // Leaving for a window of ours brings an EnterNotify of its own; leaving for anything
+                // else (the desktop, another program) leaves every window of the program.
+                if (e.xcrossing.mode == NotifyNormal && e.xcrossing.detail != NotifyInferior) input::pointerLeft();
                 break;
             case ButtonPress:
             case ButtonRelease: {
