@@ -6,6 +6,7 @@
 
 #include "runtime/Graphics.h"
 #include "skin/themes/zel_engine.h"
+#include "skin/themes/zel_flat_themes.h"
 #include "skin/themes/zel_theme_manager.h"
 
 namespace {
@@ -325,4 +326,28 @@ TEST(ZelTheme, TextIsPlacedByMeasuring) {
     const plat::Rect right = inkBox(info);
     EXPECT_GT(right.left, 90);
     EXPECT_LT(right.top, 10);
+}
+
+// The canvas of an empty skin bitmap has no context: every operation of the base theme and the
+// flat theme then draws nothing instead of failing.
+TEST(ZelThemeDrawing, AnEmptyBitmapsCanvasDrawsNothing) {
+    TZelBitmap empty;
+    empty.SetSize(0, 16);
+    TCanvas& canvas = empty.Canvas();
+    const plat::Rect r{0, 0, 20, 16};
+    TZelTheme base;
+    TZelFlatTheme flat;
+    for (TZelTheme* theme : {&base, static_cast<TZelTheme*>(&flat)}) {
+        theme->DrawListBox(0, canvas, "default", r);
+        theme->DrawListBoxItem(0, canvas, "default", {r, 2});
+        theme->DrawButton(0, canvas, "default", {r, 2});
+        theme->DrawScrollBarPart(0, canvas, "default", {r, 9, 1});
+        theme->DrawScrollBarTrack(0, canvas, "default", {r, 0, 0});
+        theme->DrawProgressPart(0, canvas, "default", {r, 3, 0});
+        theme->DrawGroupBox(0, canvas, "default", {r, r, 0});
+        theme->DrawMemo(0, canvas, "default", {r, 1});
+        theme->DrawMenuItem(0, canvas, "default", {r, 0, 1});
+        theme->DrawWindow(0, canvas, "default", TZelWindowInfo{r});
+    }
+    EXPECT_TRUE(empty.Empty());
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/draw/raster.h"
 #include "skin/bitmap/zel_bitmap.h"
 
 using plat::Rect;
@@ -25,6 +26,12 @@ struct AxisMap {
 };
 
 std::int64_t lengthOf(int from, int to) { return std::int64_t(to) - from; }
+
+// A rectangle at x, y of the size of src, held within the drawing range like every coordinate of
+// the platform, so that no sum overflows near the integer limits.
+Rect placed(std::int64_t x, std::int64_t y, const Rect& src) {
+    return plat::raster::clampedRect(x, y, x + lengthOf(src.left, src.right), y + lengthOf(src.top, src.bottom));
+}
 
 }  // namespace
 
@@ -87,28 +94,29 @@ void TZelBitmap::StretchTo(TZelBitmap& target, const Rect& dst, const Rect& src)
 }
 
 void TZelBitmap::DrawTo(TZelBitmap& target, int x, int y) {
-    StretchTo(target, Rect::fromSize(x, y, width_, height_), {0, 0, width_, height_});
+    const Rect whole{0, 0, width_, height_};
+    StretchTo(target, placed(x, y, whole), whole);
 }
 
-void TZelBitmap::DrawTo(TZelBitmap& target, int x, int y, const Rect& src) {
-    StretchTo(target, Rect::fromSize(x, y, src.width(), src.height()), src);
-}
+void TZelBitmap::DrawTo(TZelBitmap& target, int x, int y, const Rect& src) { StretchTo(target, placed(x, y, src), src); }
 
 void TZelBitmap::Draw(plat::Dc& dc, int x, int y) {
-    StretchDraw(dc, Rect::fromSize(x, y, width_, height_), {0, 0, width_, height_});
+    const Rect whole{0, 0, width_, height_};
+    StretchDraw(dc, placed(x, y, whole), whole);
 }
 
-void TZelBitmap::DrawRect(plat::Dc& dc, int x, int y, const Rect& src) {
-    StretchDraw(dc, Rect::fromSize(x, y, src.width(), src.height()), src);
-}
+void TZelBitmap::DrawRect(plat::Dc& dc, int x, int y, const Rect& src) { StretchDraw(dc, placed(x, y, src), src); }
 
 void TZelBitmap::StretchDraw(plat::Dc& dc, const Rect& dst) { StretchDraw(dc, dst, {0, 0, width_, height_}); }
 
 void TZelBitmap::StretchDraw(plat::Dc& dc, const Rect& dst, const Rect& src) {
     if (Empty()) return;
     if (TZelBitmap* target = FromDC(&dc)) {
-        const plat::Point origin = dc.origin();
-        StretchTo(*target, dst.offset(origin.x, origin.y), src);
+        const plat::Point o = dc.origin();
+        StretchTo(*target,
+                  plat::raster::clampedRect(std::int64_t(dst.left) + o.x, std::int64_t(dst.top) + o.y,
+                                            std::int64_t(dst.right) + o.x, std::int64_t(dst.bottom) + o.y),
+                  src);
         return;
     }
     DrawThroughDc(dc, dst, src);
@@ -141,14 +149,21 @@ void TZelBitmap::TileDraw(plat::Dc& dc, const Rect& dst, const Rect& src) { Tile
 void TZelBitmap::TileDraw(plat::Dc& dc, const Rect& dst, const Rect& src, const Rect& clip) {
     // Every bitmap of this platform is top-down, so there is never a bottom-up section to write
     // straight into: tiles that do not land on a skin bitmap go through the device context.
-    const int tileWidth = src.width(), tileHeight = src.height();
-    if (Empty() || tileWidth <= 0 || tileHeight <= 0 || dst.empty()) return;
-    for (std::int64_t x = dst.left; x < dst.right; x += tileWidth) {
-        for (std::int64_t y = dst.top; y < dst.bottom; y += tileHeight) {
-            const Rect tile = Rect::fromSize(int(x), int(y), tileWidth, tileHeight).intersect(dst);
+    const std::int64_t tileWidth = lengthOf(src.left, src.right), tileHeight = lengthOf(src.top, src.bottom);
+    if (Empty() || tileWidth <= 0 || tileHeight <= 0) return;
+    const Rect area = plat::raster::clampedRect(dst.left, dst.top, dst.right, dst.bottom);
+    // Only the tiles that can show are visited: those that meet the context's clip and the given one.
+    Rect reach = area.intersect(dc.clipBox());
+    if (!clip.empty()) reach = reach.intersect(clip);
+    if (reach.empty()) return;
+    const std::int64_t firstX = area.left + (reach.left - area.left) / tileWidth * tileWidth;
+    const std::int64_t firstY = area.top + (reach.top - area.top) / tileHeight * tileHeight;
+    for (std::int64_t x = firstX; x < reach.right; x += tileWidth) {
+        for (std::int64_t y = firstY; y < reach.bottom; y += tileHeight) {
+            const Rect tile = plat::raster::clampedRect(x, y, x + tileWidth, y + tileHeight).intersect(area);
             if (tile.empty()) break;
             if (!clip.empty() && tile.intersect(clip).empty()) continue;
-            StretchDraw(dc, tile, Rect::fromSize(src.left, src.top, tile.width(), tile.height()));
+            StretchDraw(dc, tile, placed(src.left, src.top, {0, 0, tile.width(), tile.height()}));
         }
     }
 }

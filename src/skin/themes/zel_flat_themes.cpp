@@ -47,7 +47,7 @@ void TZelFlatTheme::DrawButton(int, TCanvas& canvas, const AnsiString&, const TZ
                            : info.State == 2 ? zelcolor::ButtonPressed
                            : info.State == 3 ? zelcolor::ButtonDisabled
                                              : zelcolor::ButtonNormal;
-    plat::Dc& dc = *canvas.Handle();
+    plat::Dc& dc = ZelCanvasDc(canvas);
     dc.fillRect(info.Rect, Color(Colors().Color(colorIndex)));
     dc.frameRect(info.Rect, Color(info.State == 4 || info.State == 6 ? clHighlight : clBtnShadow));
 }

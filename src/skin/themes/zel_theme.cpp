@@ -5,9 +5,12 @@
 
 using plat::Rect;
 
-namespace {
+plat::Dc& ZelCanvasDc(TCanvas& canvas) {
+    static plat::Dc nowhere;
+    return canvas.Handle() ? *canvas.Handle() : nowhere;
+}
 
-plat::Dc& dcOf(TCanvas& canvas) { return *canvas.Handle(); }
+namespace {
 
 // Lighter and darker shades of a colour for one-pixel bevels.
 plat::ColorRef shade(plat::ColorRef rgb, int delta) { return PixelToColor(BrightnessShift(ColorToPixel(rgb, 255), delta)); }
@@ -175,7 +178,7 @@ Rect TZelTheme::WindowButtonRect(int kind, const TZelWindowInfo& info, const Ans
 }
 
 void TZelTheme::DrawWindow(int kind, TCanvas& canvas, const AnsiString& object, const TZelWindowInfo& info) {
-    plat::Dc& dc = dcOf(canvas);
+    plat::Dc& dc = ZelCanvasDc(canvas);
     const Rect& w = info.Rect;
     if (w.empty()) return;
     dc.fillRect(w, Color(colors_.Color(zelcolor::WindowBorder)));
@@ -187,13 +190,13 @@ void TZelTheme::DrawWindow(int kind, TCanvas& canvas, const AnsiString& object, 
 }
 
 void TZelTheme::DrawWindowClient(int, TCanvas& canvas, const AnsiString&, const Rect& rect) {
-    dcOf(canvas).fillRect(rect, Color(colors_.Color(zelcolor::Window)));
+    ZelCanvasDc(canvas).fillRect(rect, Color(colors_.Color(zelcolor::Window)));
 }
 
 void TZelTheme::DrawWindowCaption(int, TCanvas& canvas, const AnsiString&, const Rect& rect,
                                   const TZelWindowInfo& info) {
     TFont& font = fonts_->Font(info.Active ? zelfont::CaptionTextNormal : zelfont::CaptionTextInactive);
-    plat::Dc& dc = dcOf(canvas);
+    plat::Dc& dc = ZelCanvasDc(canvas);
     dc.selectFont(font.Handle());
     dc.setTextColor(font.Color());
     TZelTextInfo text;
@@ -205,7 +208,7 @@ void TZelTheme::DrawWindowCaption(int, TCanvas& canvas, const AnsiString&, const
 }
 
 void TZelTheme::DrawWindowButton(int, TCanvas& canvas, const AnsiString&, const TZelCaptionButtonInfo& info) {
-    plat::Dc& dc = dcOf(canvas);
+    plat::Dc& dc = ZelCanvasDc(canvas);
     const Rect& r = info.Rect;
     if (r.empty()) return;
     if (info.Kind == zelbutton::SysMenu) {
@@ -252,7 +255,7 @@ void TZelTheme::DrawWindowButton(int, TCanvas& canvas, const AnsiString&, const 
 }
 
 void TZelTheme::DrawWindowSizeGrip(int, TCanvas& canvas, const AnsiString&, const TZelSizeGripInfo& info) {
-    plat::Dc& dc = dcOf(canvas);
+    plat::Dc& dc = ZelCanvasDc(canvas);
     const Rect& r = info.Rect;
     if (r.empty()) return;
     dc.fillRect(r, Color(colors_.Color(zelcolor::WindowBorder)));
@@ -284,7 +287,7 @@ void TZelTheme::DrawButton(int, TCanvas& canvas, const AnsiString&, const TZelSt
                            : info.State == 2 ? zelcolor::ButtonPressed
                            : info.State == 4 || info.State == 6 ? zelcolor::ButtonFocused
                                                                 : zelcolor::ButtonNormal;
-    plat::Dc& dc = dcOf(canvas);
+    plat::Dc& dc = ZelCanvasDc(canvas);
     const plat::ColorRef face = Color(colors_.Color(colorIndex));
     dc.fillRect(info.Rect, face);
     dc.frameRect(info.Rect, clBlack);
@@ -297,7 +300,7 @@ void TZelTheme::DrawButtonText(int, plat::Dc& dc, const AnsiString&, const TZelT
 
 void TZelTheme::DrawButtonGlyph(int, TCanvas& canvas, const AnsiString&, const TZelGlyphInfo& glyph,
                                 const TZelStateInfo&) {
-    if (glyph.Glyph) glyph.Glyph->Draw(dcOf(canvas), glyph.Rect.left, glyph.Rect.top);
+    if (glyph.Glyph) glyph.Glyph->Draw(ZelCanvasDc(canvas), glyph.Rect.left, glyph.Rect.top);
 }
 
 // --- Check boxes ---
@@ -325,7 +328,7 @@ bool TZelTheme::IsScrollBarTransparent(int, const AnsiString&) { return false; }
 
 void TZelTheme::DrawScrollBarPart(int, TCanvas& canvas, const AnsiString&, const TZelPartInfo& info) {
     if (info.Rect.empty()) return;
-    plat::Dc& dc = dcOf(canvas);
+    plat::Dc& dc = ZelCanvasDc(canvas);
     const plat::ColorRef fill = scrollStateColor(info.State);
     if (info.Part == kHorizontalThumb || info.Part == kVerticalThumb) {
         filledOutline(dc, info.Rect, fill, clBlack);
@@ -337,7 +340,7 @@ void TZelTheme::DrawScrollBarPart(int, TCanvas& canvas, const AnsiString&, const
 }
 
 void TZelTheme::DrawScrollBarTrack(int, TCanvas& canvas, const AnsiString&, const TZelPartInfo& info) {
-    if (!info.Rect.empty()) filledOutline(dcOf(canvas), info.Rect, scrollStateColor(info.State), clBlack);
+    if (!info.Rect.empty()) filledOutline(ZelCanvasDc(canvas), info.Rect, scrollStateColor(info.State), clBlack);
 }
 
 // --- Progress bars ---
@@ -356,7 +359,7 @@ Rect TZelTheme::GroupBoxClientRect(const TZelGroupInfo& info) { return info.Rect
 void TZelTheme::DrawGroupBox(int, TCanvas& canvas, const AnsiString&, const TZelGroupInfo& info) {
     const Rect& r = info.Rect;
     const Rect outline{r.left + 5, r.top + 5 + 4, r.right - 5, r.bottom - 5};
-    if (!outline.empty()) dcOf(canvas).frameRect(outline, clBlack);
+    if (!outline.empty()) ZelCanvasDc(canvas).frameRect(outline, clBlack);
 }
 
 void TZelTheme::DrawGroupBoxText(int, plat::Dc& dc, const AnsiString&, const TZelTextInfo& text, const TZelGroupInfo&) {
@@ -370,7 +373,7 @@ bool TZelTheme::IsMemoTransparent(int, const AnsiString&) { return false; }
 Rect TZelTheme::MemoClientRect(const Rect& rect) { return rect; }
 
 void TZelTheme::DrawMemo(int, TCanvas& canvas, const AnsiString&, const TZelStateInfo& info) {
-    if (!info.Rect.empty()) dcOf(canvas).frameRect(info.Rect, clBlack);
+    if (!info.Rect.empty()) ZelCanvasDc(canvas).frameRect(info.Rect, clBlack);
 }
 
 // --- Menus ---
@@ -380,13 +383,13 @@ bool TZelTheme::IsMenuTransparent(int, const AnsiString&) { return false; }
 Rect TZelTheme::MenuClientRect(int, const Rect& rect) { return rect; }
 
 void TZelTheme::DrawMenuBackground(int, TCanvas& canvas, const AnsiString&, const Rect& rect) {
-    dcOf(canvas).fillRect(rect, Color(clMenu));
+    ZelCanvasDc(canvas).fillRect(rect, Color(clMenu));
 }
 
 void TZelTheme::DrawMenuItem(int, TCanvas& canvas, const AnsiString&, const TZelPartInfo& info) {
     if (info.Part != 0 || info.Rect.empty()) return;
     const bool selected = info.State == 1 || info.State == 2;
-    dcOf(canvas).fillRect(info.Rect, Color(selected ? clHighlight : clMenu));
+    ZelCanvasDc(canvas).fillRect(info.Rect, Color(selected ? clHighlight : clMenu));
 }
 
 void TZelTheme::DrawMenuItemText(int, plat::Dc& dc, const AnsiString&, const TZelTextInfo& text, const TZelPartInfo&) {
@@ -397,7 +400,7 @@ void TZelTheme::DrawMenuItemGlyph(int, TCanvas& canvas, const AnsiString&, const
                                   const TZelPartInfo&) {
     if (!glyph.Glyph || (glyph.GlyphKind != 3 && glyph.GlyphKind != 4)) return;
     const Rect& r = glyph.Rect;
-    glyph.Glyph->Draw(dcOf(canvas), r.left + (r.width() - glyph.Glyph->Width()) / 2,
+    glyph.Glyph->Draw(ZelCanvasDc(canvas), r.left + (r.width() - glyph.Glyph->Width()) / 2,
                       r.top + (r.height() - glyph.Glyph->Height()) / 2);
 }
 
@@ -408,13 +411,13 @@ bool TZelTheme::IsListBoxTransparent(int, const AnsiString&) { return false; }
 Rect TZelTheme::ListBoxClientRect(int, const Rect& rect, const AnsiString&) { return rect.inflate(-4, -5); }
 
 void TZelTheme::DrawListBox(int, TCanvas& canvas, const AnsiString&, const Rect& rect) {
-    if (!rect.empty()) filledOutline(dcOf(canvas), rect, Color(colors_.Color(zelcolor::List)), clRed);
+    if (!rect.empty()) filledOutline(ZelCanvasDc(canvas), rect, Color(colors_.Color(zelcolor::List)), clRed);
 }
 
 void TZelTheme::DrawListBoxItem(int, TCanvas& canvas, const AnsiString&, const TZelStateInfo& info) {
     static constexpr plat::ColorRef kFills[] = {clWhite, clYellow, clNavy, clBlue, clSilver};
     if (info.State > 4 || info.Rect.empty()) return;
-    filledOutline(dcOf(canvas), info.Rect, kFills[info.State], clBlue);
+    filledOutline(ZelCanvasDc(canvas), info.Rect, kFills[info.State], clBlue);
 }
 
 void TZelTheme::DrawListBoxItemText(int, plat::Dc& dc, const AnsiString&, const TZelTextInfo& text,
@@ -424,7 +427,7 @@ void TZelTheme::DrawListBoxItemText(int, plat::Dc& dc, const AnsiString&, const 
 
 void TZelTheme::DrawListBoxItemCheck(int, TCanvas& canvas, const AnsiString&, const TZelCheckInfo& check,
                                      const TZelStateInfo&) {
-    plat::Dc& dc = dcOf(canvas);
+    plat::Dc& dc = ZelCanvasDc(canvas);
     const Rect& r = check.Rect;
     const Rect box = Rect::fromSize(r.left + (r.width() - 16) / 2, r.top + (r.height() - 16) / 2, 16, 16);
     if (check.CheckState == 3) {

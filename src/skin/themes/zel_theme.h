@@ -19,6 +19,10 @@ class TCanvas;
 class TFont;
 class TZelTheme;
 
+// The context a theme operation draws on: the canvas's, or one that draws nothing when the canvas
+// has none (the canvas of an empty skin bitmap).
+plat::Dc& ZelCanvasDc(TCanvas& canvas);
+
 // The null rectangle: no clip, no bounds.
 constexpr plat::Rect kZelNullRect{-1, -1, -1, -1};
 
@@ -173,10 +177,10 @@ private:
 
 // Index of the fonts used by the skinned controls of this system.
 namespace zelfont {
-constexpr int CaptionTextNormal = 0, CaptionTextInactive = 1, StaticTextNormal = 4, StaticTextDisabled = 7,
-              ButtonTextNormal = 10, ButtonTextPressed = 11, ButtonTextHot = 12, ButtonTextFocused = 13,
-              ButtonTextDisabled = 14, GroupBoxTextNormal = 25, GroupBoxTextDisabled = 26, EditBoxTextNormal = 29,
-              EditBoxTextDisabled = 32, EditBoxTextSelected = 33, MenuItemTextNormal = 34,
+constexpr int CaptionTextNormal = 0, CaptionTextInactive = 1, StaticTextNormal = 4, StaticTextHot = 5,
+              StaticTextDisabled = 7, ButtonTextNormal = 10, ButtonTextPressed = 11, ButtonTextHot = 12,
+              ButtonTextFocused = 13, ButtonTextDisabled = 14, GroupBoxTextNormal = 25, GroupBoxTextDisabled = 26,
+              EditBoxTextNormal = 29, EditBoxTextDisabled = 32, EditBoxTextSelected = 33, MenuItemTextNormal = 34,
               MenuItemTextSelected = 35, MenuItemTextHot = 36, MenuItemTextDisabled = 37,
               ListItemTextNormal = 57, ListItemTextHot = 58, ListItemTextSelected = 59, ListItemTextFocused = 60,
               ListItemTextDisabled = 61, PopupMenuItemTextNormal = 62, PopupMenuItemTextSelected = 63,
