@@ -714,6 +714,10 @@ void TWinControl::WndProc(TMessage& message) {
         case msg::GetDlgCode:
             message.Result = DialogCode();
             return;
+        case msg::CaptureChanged:
+            // Another window took the mouse: the graphic child that held it gets no release.
+            if (TWMCaptureChanged::From(message).Gainer != handle_) captureControl_ = nullptr;
+            break;
         case msg::SetFocus: {
             DoEnter();
             TWinControl* root = this;
@@ -731,7 +735,9 @@ void TWinControl::WndProc(TMessage& message) {
 }
 
 bool TWinControl::MouseMessage(const TWMMouse& mouse) {
-    if (mouse.Msg == plat::msg::MouseMove && !mouseInside_) {
+    // A captured pointer outside the window has not entered it.
+    const bool inside = plat::Rect{0, 0, Width(), Height()}.contains(mouse.Pos);
+    if (mouse.Msg == plat::msg::MouseMove && !mouseInside_ && inside) {
         mouseInside_ = true;
         Perform(cm::MouseEnter, 0, plat::LParam(this));
     }

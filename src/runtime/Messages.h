@@ -81,6 +81,11 @@ struct TWMSysCommand {
     static TWMSysCommand From(const TMessage& m) { return {m.WParam & 0xFFF0}; }
 };
 
+struct TWMCaptureChanged {
+    plat::HWnd Gainer = nullptr;  // the window that takes the mouse, or none
+    static TWMCaptureChanged From(const TMessage& m) { return {reinterpret_cast<plat::HWnd>(m.LParam)}; }
+};
+
 struct TWMActivate {
     bool Active = false;
     static TWMActivate From(const TMessage& m) {
