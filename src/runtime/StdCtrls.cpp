@@ -220,26 +220,53 @@ TMemo::TMemo(TComponent* owner) : TCustomControl(owner) {
     SetBounds(0, 0, 185, 89);
     SetTabStop(true);
     SetColor(clWindow);
-    lines_.OnChange = [this](TObject*) { Invalidate(); };
+    lines_.OnChange = [this](TObject*) { ContentChanged(); };
 }
+
+void TMemo::ContentChanged() { Invalidate(); }
 
 void TMemo::SetWordWrap(bool wrap) {
     if (wrap == wordWrap_) return;
     wordWrap_ = wrap;
-    Invalidate();
+    ContentChanged();
 }
 
 void TMemo::SetScrollBars(TScrollStyle style) {
     if (style == scrollBars_) return;
     scrollBars_ = style;
-    Invalidate();
+    ContentChanged();
 }
 
 void TMemo::SetAlignment(TAlignment alignment) {
     if (alignment == alignment_) return;
     alignment_ = alignment;
+    ContentChanged();
+}
+
+void TMemo::SetTopLine(int line) {
+    line = std::clamp(line, 0, std::max(0, int(DisplayLines().size()) - 1));
+    if (line == topLine_) return;
+    topLine_ = line;
     Invalidate();
 }
+
+// Inside the border and the margins, less the strips the scroll bars take.
+plat::Rect TMemo::TextArea() const {
+    plat::Rect area = ClientRect().inflate(-kBorder - kTextMargin, -kBorder);
+    if (scrollBars_ == TScrollStyle::ssVertical || scrollBars_ == TScrollStyle::ssBoth)
+        area.right -= plat::systemMetric(plat::sm::CxVScroll);
+    if (scrollBars_ == TScrollStyle::ssHorizontal || scrollBars_ == TScrollStyle::ssBoth)
+        area.bottom -= plat::systemMetric(plat::sm::CyHScroll);
+    return area;
+}
+
+int TMemo::LineHeight() const {
+    plat::Dc measure;
+    measure.selectFont(Font().Handle());
+    return std::max(1, measure.textExtent("Wg").cy);
+}
+
+int TMemo::VisibleLines() const { return std::max(0, TextArea().height()) / LineHeight(); }
 
 AnsiString TMemo::Text() const {
     AnsiString text = lines_.Text();
@@ -249,13 +276,7 @@ AnsiString TMemo::Text() const {
 
 void TMemo::SetText(const AnsiString& text) { lines_.SetText(text); }
 
-int TMemo::WrapWidth() const {
-    int width = Width() - 2 * kBorder - 2 * kTextMargin;
-    if (scrollBars_ == TScrollStyle::ssVertical || scrollBars_ == TScrollStyle::ssBoth) {
-        width -= plat::systemMetric(plat::sm::CxVScroll);
-    }
-    return std::max(1, width);
-}
+int TMemo::WrapWidth() const { return std::max(1, TextArea().width()); }
 
 std::vector<AnsiString> TMemo::DisplayLines() const {
     std::vector<AnsiString> out;
@@ -273,24 +294,28 @@ std::vector<AnsiString> TMemo::DisplayLines() const {
     return out;
 }
 
-void TMemo::Paint() {
+void TMemo::PaintFrame(const plat::Rect& all) {
     TCanvas& canvas = Canvas();
-    plat::Rect all = ClientRect();
+    canvas.Brush().SetStyle(TBrushStyle::bsSolid);
     canvas.Brush().SetColor(Color());
     canvas.FillRect(all);
     if (plat::Dc* dc = canvas.Handle()) dc->drawEdge(all, false);
-    plat::Rect text = all.inflate(-kBorder - kTextMargin, -kBorder);
-    int lineHeight = canvas.TextHeight("Wg");
-    int y = text.top;
+}
+
+void TMemo::Paint() {
+    PaintFrame(ClientRect());
+    TCanvas& canvas = Canvas();
+    const plat::Rect text = TextArea();
+    const int lineHeight = LineHeight();
+    const std::vector<AnsiString> lines = DisplayLines();
     canvas.Brush().SetStyle(TBrushStyle::bsClear);
-    for (const AnsiString& line : DisplayLines()) {
-        if (y >= text.bottom) break;
-        int w = canvas.TextWidth(line);
+    int y = text.top;
+    for (std::size_t i = std::size_t(topLine_); i < lines.size() && y < text.bottom; ++i, y += lineHeight) {
+        int w = canvas.TextWidth(lines[i]);
         int x = alignment_ == TAlignment::taRightJustify ? text.right - w
                 : alignment_ == TAlignment::taCenter     ? text.left + (text.width() - w) / 2
                                                          : text.left;
-        canvas.TextRect(text, x, y, line);
-        y += lineHeight;
+        canvas.TextRect(text, x, y, lines[i]);
     }
 }
 

@@ -82,19 +82,32 @@ public:
     // The lines as the box shows them: each line broken at WrapWidth (with WordWrap), empty lines
     // kept.
     std::vector<AnsiString> DisplayLines() const;
+    // The first display line shown; held within the display lines.
+    int TopLine() const { return topLine_; }
+    void SetTopLine(int line);
+    // How many whole display lines the box shows at once.
+    int VisibleLines() const;
 
     void DumpFields(DumpWriter& writer) const override;
 
 protected:
     void Paint() override;
+    // The background and the sunken border, over the whole box.
+    virtual void PaintFrame(const plat::Rect& all);
+    // The lines or the way they are laid out changed; the default repaints.
+    virtual void ContentChanged();
 
 private:
     static constexpr int kBorder = 2;
     static constexpr int kTextMargin = 1;
+
+    plat::Rect TextArea() const;
+    int LineHeight() const;
 
     TStringList lines_;
     bool wordWrap_ = true;
     TScrollStyle scrollBars_ = TScrollStyle::ssNone;
     TAlignment alignment_ = TAlignment::taLeftJustify;
     bool readOnly_ = false;
+    int topLine_ = 0;
 };

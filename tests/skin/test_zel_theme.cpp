@@ -347,7 +347,9 @@ TEST(ZelThemeDrawing, AnEmptyBitmapsCanvasDrawsNothing) {
         theme->DrawGroupBox(0, canvas, "default", {r, r, 0});
         theme->DrawMemo(0, canvas, "default", {r, 1});
         theme->DrawMenuItem(0, canvas, "default", {r, 0, 1});
-        theme->DrawWindow(0, canvas, "default", TZelWindowInfo{r});
+        TZelWindowInfo window;
+        window.Rect = r;
+        theme->DrawWindow(0, canvas, "default", window);
     }
     EXPECT_TRUE(empty.Empty());
 }

@@ -37,6 +37,11 @@ void DrawPass(plat::Dc& dc, plat::Rect& r, TZelBevelEdges sides, plat::ColorRef 
 
 }  // namespace
 
+void ZelDrawEdgeRing(plat::Dc& dc, const plat::Rect& r, plat::ColorRef leftTop, plat::ColorRef rightBottom) {
+    plat::Rect ring = r;
+    DrawPass(dc, ring, kZelAllBevelEdges, leftTop, rightBottom);
+}
+
 TZelBevelCut TZelBevels::CutOfKind(TZelBevelKind kind) {
     switch (kind) {
         case TZelBevelKind::bkBorder: return TZelBevelCut::bvBorder;

@@ -12,6 +12,10 @@ enum class TZelBevelKind { bkNone, bkSingle, bkTile, bkSoft, bkBorder, bkFlat };
 inline constexpr TZelBevelEdges kZelAllBevelEdges{TZelBevelEdge::beLeft, TZelBevelEdge::beTop, TZelBevelEdge::beRight,
                                                   TZelBevelEdge::beBottom};
 
+// One ring of a plain edge: left and top lines in leftTop, right and bottom lines (with the corners
+// they share) in rightBottom.
+void ZelDrawEdgeRing(plat::Dc& dc, const plat::Rect& r, plat::ColorRef leftTop, plat::ColorRef rightBottom);
+
 struct TZelBevels {
     TZelBevelEdges Sides = kZelAllBevelEdges;
     TZelBevelCut Inner = TZelBevelCut::bvLowered;

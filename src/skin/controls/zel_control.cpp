@@ -3,16 +3,18 @@
 #include "runtime/ClassRegistry.h"
 #include "skin/themes/zel_theme_manager.h"
 
-namespace {
-
-// The codes after which a skinned control repaints: a theme replaced, installed or removed, and
-// colours changed.
-bool RepaintsOn(int code) {
+bool ZelRepaintsOnThemeChange(int code) {
     return code == zelchange::Replaced || code == zelchange::Installed || code == zelchange::Removed ||
            code == zelchange::ColorsChanged;
 }
 
-}  // namespace
+void ZelPaintBackground(TControl& control, plat::Dc& dc, bool themed, bool transparent) {
+    if (transparent) {
+        ThemeManager().DrawParentBackground(control, dc);
+    } else if (!themed) {
+        dc.fillRect({0, 0, control.Width(), control.Height()}, control.Color());
+    }
+}
 
 // --- TZelThemeUse ---
 
@@ -73,10 +75,13 @@ void TZelGraphicControl::MouseLeave() {
 }
 
 void TZelGraphicControl::ThemeChanged(int code) {
-    if (RepaintsOn(code)) Invalidate();
+    if (ZelRepaintsOnThemeChange(code)) Invalidate();
 }
 
 void TZelGraphicControl::Paint() {
+    // The parent's paint that makes the background under the control would paint the control too;
+    // it is drawn once, on top of that background.
+    if (ThemeManager().CopyingBackgroundOf(*this)) return;
     ZelPaintBuffered(Canvas(), {Width(), Height()}, performance_, [this] { PaintControl(); });
 }
 
@@ -181,7 +186,7 @@ void TZelControl::DoExit() {
 }
 
 void TZelControl::ThemeChanged(int code) {
-    if (RepaintsOn(code)) Invalidate();
+    if (ZelRepaintsOnThemeChange(code)) Invalidate();
 }
 
 void TZelControl::EraseBackground(plat::Dc& dc) { (void)dc; }

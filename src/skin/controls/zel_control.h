@@ -8,6 +8,15 @@
 #include "skin/controls/zel_buffered_paint.h"
 #include "skin/themes/zel_theme.h"
 
+// The codes after which a skinned control repaints: a theme replaced, installed or removed, and
+// colours changed.
+bool ZelRepaintsOnThemeChange(int code);
+
+// The background of a skinned control: the parent's where it is transparent (by the theme's answer
+// when a theme draws the control, else by its own setting); else its Color, unless a theme draws
+// it, which then covers the control itself.
+void ZelPaintBackground(TControl& control, plat::Dc& dc, bool themed, bool transparent);
+
 // The theme object and theme link of one skinned control.
 class TZelThemeUse {
 public:

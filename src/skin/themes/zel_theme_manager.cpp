@@ -186,10 +186,14 @@ void TZelThemeManager::RegisterParentPainter(const std::string& className, TZelP
     painters_.emplace_back(className, std::move(painter));
 }
 
+bool TZelThemeManager::CopyingBackgroundOf(const TControl& control) const {
+    return std::find(paintingCopies_.begin(), paintingCopies_.end(), &control) != paintingCopies_.end();
+}
+
 void TZelThemeManager::DrawParentBackground(TControl& control, plat::Dc& dc) {
     TWinControl* parent = control.Parent();
     if (!parent || control.Width() <= 0 || control.Height() <= 0) return;
-    if (std::find(paintingCopies_.begin(), paintingCopies_.end(), &control) != paintingCopies_.end()) return;
+    if (CopyingBackgroundOf(control)) return;
     plat::DcStateSaver saved(dc);
     const plat::Point origin = dc.origin();
     dc.setOrigin({origin.x - control.Left(), origin.y - control.Top()});

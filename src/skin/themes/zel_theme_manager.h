@@ -72,6 +72,8 @@ public:
 
     // Paints what lies behind a transparent control, in the control's client coordinates.
     void DrawParentBackground(TControl& control, plat::Dc& dc);
+    // Whether the parent's background is being painted for control just now.
+    bool CopyingBackgroundOf(const TControl& control) const;
     // A painter for parents of that registered class (and the classes derived from it).
     void RegisterParentPainter(const std::string& className, TZelParentPainter painter);
 

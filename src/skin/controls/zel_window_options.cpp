@@ -1,0 +1,70 @@
+#include "skin/controls/zel_window_options.h"
+
+#include <algorithm>
+
+#include "runtime/ClassRegistry.h"
+
+void TZelBlending::Assign(const TPersistent& source) {
+    const auto* other = dynamic_cast<const TZelBlending*>(&source);
+    if (!other) {
+        TPersistent::Assign(source);
+        return;
+    }
+    enabled_ = other->enabled_;
+    value_ = other->value_;
+}
+
+void TZelBlending::SetValue(int v) { value_ = std::clamp(v, 0, 255); }
+
+void TZelShadow::Assign(const TPersistent& source) {
+    const auto* other = dynamic_cast<const TZelShadow*>(&source);
+    if (!other) {
+        TPersistent::Assign(source);
+        return;
+    }
+    enabled_ = other->enabled_;
+    size_ = other->size_;
+}
+
+void TZelShadow::SetSize(int v) {
+    size_ = std::min(v, 20);
+    if (v <= 0) enabled_ = false;
+}
+
+void TZelDragging::Assign(const TPersistent& source) {
+    const auto* other = dynamic_cast<const TZelDragging*>(&source);
+    if (!other) {
+        TPersistent::Assign(source);
+        return;
+    }
+    moveable_ = other->moveable_;
+    sizeable_ = other->sizeable_;
+    dragMode_ = other->dragMode_;
+}
+
+static const bool registered =
+    RegisterEnum<TZelBorderIcon>({{"biClose", TZelBorderIcon::biClose},
+                                  {"biSystemMenu", TZelBorderIcon::biSystemMenu},
+                                  {"biMinimize", TZelBorderIcon::biMinimize},
+                                  {"biMaximize", TZelBorderIcon::biMaximize},
+                                  {"biHelp", TZelBorderIcon::biHelp},
+                                  {"biRollUp", TZelBorderIcon::biRollUp},
+                                  {"biTray", TZelBorderIcon::biTray},
+                                  {"biTop", TZelBorderIcon::biTop},
+                                  {"biCustom", TZelBorderIcon::biCustom}}) &&
+    RegisterEnum<TZelDragMode>({{"dmOutline", TZelDragMode::dmOutline},
+                                {"dmFullDrag", TZelDragMode::dmFullDrag},
+                                {"dmSystem", TZelDragMode::dmSystem}}) &&
+    RegisterClass<TZelBlending>("TZelBlending", "TPersistent")
+        .Property("Enabled", &TZelBlending::SetEnabled)
+        .Property("Value", &TZelBlending::SetValue)
+        .Done() &&
+    RegisterClass<TZelShadow>("TZelShadow", "TPersistent")
+        .Property("Enabled", &TZelShadow::SetEnabled)
+        .Property("Size", &TZelShadow::SetSize)
+        .Done() &&
+    RegisterClass<TZelDragging>("TZelDragging", "TPersistent")
+        .Property("Moveable", &TZelDragging::SetMoveable)
+        .Property("Sizeable", &TZelDragging::SetSizeable)
+        .Property("DragMode", &TZelDragging::SetDragMode)
+        .Done();

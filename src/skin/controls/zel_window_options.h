@@ -1,0 +1,53 @@
+// Option objects of skinned windows, stored in the descriptions of the windows and of the message
+// component: translucency, drop shadow, the mouse rules of the frame, and the caption buttons.
+#pragma once
+#include "runtime/Classes.h"
+
+enum class TZelBorderIcon { biClose, biSystemMenu, biMinimize, biMaximize, biHelp, biRollUp, biTray, biTop, biCustom };
+using TZelBorderIcons = TSet<TZelBorderIcon>;
+
+enum class TZelDragMode { dmOutline, dmFullDrag, dmSystem };
+
+// Opacity of the frame and client background: 255 opaque, 0 see-through.
+class TZelBlending : public TPersistent {
+public:
+    void Assign(const TPersistent& source) override;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v) { enabled_ = v; }
+    int Value() const { return value_; }
+    void SetValue(int v);  // kept within 0..255
+
+private:
+    bool enabled_ = false;
+    int value_ = 150;
+};
+
+class TZelShadow : public TPersistent {
+public:
+    void Assign(const TPersistent& source) override;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v) { enabled_ = v; }
+    int Size() const { return size_; }
+    // A size of 0 or less switches the shadow off (and is kept); above 20 becomes 20.
+    void SetSize(int v);
+
+private:
+    bool enabled_ = false;
+    int size_ = 4;
+};
+
+class TZelDragging : public TPersistent {
+public:
+    void Assign(const TPersistent& source) override;
+    bool Moveable() const { return moveable_; }
+    void SetMoveable(bool v) { moveable_ = v; }
+    bool Sizeable() const { return sizeable_; }
+    void SetSizeable(bool v) { sizeable_ = v; }
+    TZelDragMode DragMode() const { return dragMode_; }
+    void SetDragMode(TZelDragMode v) { dragMode_ = v; }
+
+private:
+    bool moveable_ = true;
+    bool sizeable_ = true;
+    TZelDragMode dragMode_ = TZelDragMode::dmFullDrag;
+};

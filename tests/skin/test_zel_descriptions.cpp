@@ -1,0 +1,157 @@
+// The skinned controls and their option objects as window descriptions store them, with the
+// values their setters keep.
+#include "runtime/FormReader.h"
+#include "skin/controls/zel_fx_button.h"
+#include "skin/controls/zel_group_box.h"
+#include "skin/controls/zel_label.h"
+#include "skin/controls/zel_message.h"
+#include "skin/controls/zel_progress_bar.h"
+#include "skinned_form_fixture.h"
+
+namespace {
+
+using SkinnedDescriptions = SkinnedFormTest;
+
+TEST_F(SkinnedDescriptions, ControlsAreReadWithTheirStoredSettings) {
+    auto* root = new TForm(Application);
+    ReadRootComponent(*root, R"(object Form9: TForm
+  object ZelGroupBox1: TZelGroupBox
+    Left = 8
+    Top = 8
+    Width = 489
+    Height = 180
+    Caption = 'Список имён'
+    CaptionMargin = 12
+    Transparent = True
+    UseCheckBox = False
+    ThemeObject = 'default'
+    object ZelLabel1: TZelLabel
+      Left = 280
+      Top = 24
+      Width = 200
+      Height = 13
+      Alignment = taRightJustify
+      AutoSize = False
+      WordWrap = True
+      HotTrack = False
+      Color = clBtnFace
+      ParentColor = False
+      FontOptions.Bold = True
+      FontOptions.FontColor = clNavy
+    end
+  end
+  object ZelProgressBar1: TZelProgressBar
+    Left = 8
+    Top = 40
+    Width = 257
+    Height = 16
+    Max = 300
+    Orientation = pbHorizontal
+    ShowBorder = True
+    Smooth = False
+    BorderWidth = 0
+  end
+  object zelfxButton1: TZelfxButton
+    Left = 8
+    Top = 200
+    Caption = 'OK'
+    Default = True
+    ModalResult = 1
+    Layout = blGlyphTop
+    FXTime = 10
+    FXMouseEnter = '[ FADE ] - SmoothDiagonalIn'
+  end
+  object ZelMessage1: TZelMessage
+    Animation.EffectKind = '[ FADE ] - FadeCrossOut'
+    Animation.Enabled = True
+    Animation.Time = 690
+    Animation.Direction = zdRotate90
+    Blending.Enabled = True
+    Blending.Value = 300
+    Shadow.Size = 30
+    BorderIcons = [biClose]
+    Position = poScreenCenter
+    StayOnTop = True
+  end
+end
+)");
+    auto* box = root->FindComponentAs<TZelGroupBox>("ZelGroupBox1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Caption(), plat::cp1251("Список имён"));
+    EXPECT_EQ(box->CaptionMargin(), 12);
+
+    auto* label = root->FindComponentAs<TZelLabel>("ZelLabel1");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Parent(), box);
+    EXPECT_EQ(label->Alignment(), TAlignment::taRightJustify);
+    EXPECT_TRUE(label->WordWrap());
+    EXPECT_EQ(label->BoundsRect(), plat::Rect::fromSize(280, 24, 200, 13));
+    EXPECT_TRUE(label->FontOptions().Bold());
+    EXPECT_EQ(label->FontOptions().FontColor(), clNavy);
+
+    auto* bar = root->FindComponentAs<TZelProgressBar>("ZelProgressBar1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Max(), 300);
+    EXPECT_EQ(bar->BarRect().width(), 253);
+
+    auto* button = root->FindComponentAs<TZelfxButton>("zelfxButton1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->Default());
+    EXPECT_EQ(button->ModalResult(), mrOk);
+    EXPECT_EQ(button->Layout(), TButtonLayout::blGlyphTop);
+    EXPECT_EQ(button->FXTime(), 50);
+    EXPECT_EQ(button->FXMouseLeave(), "[ FADE ] - SmoothDiagonalOut");
+    EXPECT_EQ(button->BoundsRect(), plat::Rect::fromSize(8, 200, 75, 25));
+
+    auto* message = root->FindComponentAs<TZelMessage>("ZelMessage1");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->Animation().EffectKind(), "[ FADE ] - FadeCrossOut");
+    EXPECT_TRUE(message->Animation().Enabled());
+    EXPECT_EQ(message->Animation().Time(), 690);
+    EXPECT_EQ(message->Animation().Direction(), TZelDirection::zdRotate90);
+    EXPECT_EQ(message->Blending().Value(), 255);
+    EXPECT_EQ(message->Shadow().Size(), 20);
+    EXPECT_EQ(message->BorderIcons(), TZelBorderIcons{TZelBorderIcon::biClose});
+    EXPECT_TRUE(message->StayOnTop());
+    EXPECT_TRUE(message->ShowButtonGlyph());
+}
+
+TEST(ZelOptions, SettersKeepTheirRanges) {
+    TZelfxButton button(nullptr);
+    TZelAnimation animation;
+    TZelShadow shadow;
+    TZelBlending blending;
+    const struct {
+        int value;
+        int fxTime, animationTime, resolution, tileCount, blendingValue;
+    } cases[] = {
+        {-5, 50, 50, 1, 1, 0},
+        {0, 50, 50, 1, 1, 0},
+        {7, 50, 50, 7, 7, 7},
+        {300, 300, 300, 10, 20, 255},
+        {5000, 3000, 5000, 10, 20, 255},
+        {10000, 3000, 9000, 10, 20, 255},
+    };
+    for (const auto& c : cases) {
+        button.SetFXTime(c.value);
+        animation.SetTime(c.value);
+        animation.SetResolution(c.value);
+        animation.SetTileCount(c.value);
+        blending.SetValue(c.value);
+        EXPECT_EQ(button.FXTime(), c.fxTime) << c.value;
+        EXPECT_EQ(animation.Time(), c.animationTime) << c.value;
+        EXPECT_EQ(animation.Resolution(), c.resolution) << c.value;
+        EXPECT_EQ(animation.TileCount(), c.tileCount) << c.value;
+        EXPECT_EQ(blending.Value(), c.blendingValue) << c.value;
+    }
+    // A shadow of no size is switched off and keeps the size it was given.
+    shadow.SetEnabled(true);
+    shadow.SetSize(30);
+    EXPECT_EQ(shadow.Size(), 20);
+    EXPECT_TRUE(shadow.Enabled());
+    shadow.SetSize(0);
+    EXPECT_EQ(shadow.Size(), 0);
+    EXPECT_FALSE(shadow.Enabled());
+}
+
+}  // namespace
