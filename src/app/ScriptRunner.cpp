@@ -108,7 +108,7 @@ void CheckArgs(const ScriptCommand& c) {
     } else if (c.verb == "key") {
         needCount(1, 1);
         if (!ParseKey(a[0])) throw ErrorAt(c.line, "unknown key '" + a[0] + "'");
-    } else if (c.verb == "screenshot") {
+    } else if (c.verb == "screenshot" || c.verb == "show" || c.verb == "hide") {
         needCount(1, 1);
     } else if (c.verb == "dump" || c.verb == "quit") {
         needCount(0, 0);
@@ -257,6 +257,12 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     if (c.verb == "screenshot") {
         if (!backend_.saveScreenshot(a[0])) throw ErrorAt(c.line, "cannot write '" + a[0] + "'");
         return false;
+    }
+    if (c.verb == "show" || c.verb == "hide") {
+        auto* form = dynamic_cast<TCustomForm*>(FindGlobalComponent(a[0]));
+        if (!form) throw ErrorAt(c.line, "no window '" + a[0] + "'");
+        form->SetVisible(c.verb == "show");
+        return true;
     }
     // quit
     done_ = true;

@@ -1,19 +1,41 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/Unit5.h"
 #include "runtime/ClassRegistry.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) { InitializeForm("Unit1"); }
 
+// The meaning list starts with the memo's text: "choose a name first".
+void TForm1::FormCreate(TObject*) { ZelListBox2->Items().SetText(ZelMemo1->Lines().Text()); }
+
 // The main window is not the application's main form; closing the progress window ends the program.
 void TForm1::FormClose(TObject*, TCloseAction&) { Form2->Close(); }
 
+void TForm1::zelfxButton2Click(TObject*) { Form5->ShowModal(); }
+
 static const bool registered = RegisterClass<TForm1>("TForm1", "TForm")
+    .Field("ZelLabel1", &TForm1::ZelLabel1)
+    .Field("ZelGroupBox1", &TForm1::ZelGroupBox1)
+    .Field("ZelListBox1", &TForm1::ZelListBox1)
+    .Field("ZelLabel8", &TForm1::ZelLabel8)
+    .Field("ZelGroupBox2", &TForm1::ZelGroupBox2)
+    .Field("ZelListBox2", &TForm1::ZelListBox2)
+    .Field("ZelLabel4", &TForm1::ZelLabel4)
+    .Field("ZelLabel6", &TForm1::ZelLabel6)
+    .Field("ZelLabel5", &TForm1::ZelLabel5)
+    .Field("ZelLabel7", &TForm1::ZelLabel7)
+    .Field("ZelLabel2", &TForm1::ZelLabel2)
+    .Field("ZelLabel3", &TForm1::ZelLabel3)
+    .Field("zelfxButton2", &TForm1::zelfxButton2)
+    .Field("ZelMemo1", &TForm1::ZelMemo1)
     .Field("OrvListBox1", &TForm1::OrvListBox1)
     .Field("OrvListBox2", &TForm1::OrvListBox2)
     .Field("ZelThemeList1", &TForm1::ZelThemeList1)
     .Field("OrvStarter1", &TForm1::OrvStarter1)
     .Field("ZelZelmora1", &TForm1::ZelZelmora1)
+    .Handler("FormCreate", &TForm1::FormCreate)
     .Handler("FormClose", &TForm1::FormClose)
+    .Handler("zelfxButton2Click", &TForm1::zelfxButton2Click)
     .Done();

@@ -3,14 +3,35 @@
 #include "components/OrvListBox.h"
 #include "components/OrvStarter.h"
 #include "runtime/Forms.h"
+#include "skin/controls/zel_fx_button.h"
+#include "skin/controls/zel_group_box.h"
+#include "skin/controls/zel_label.h"
+#include "skin/controls/zel_list_box.h"
+#include "skin/controls/zel_memo.h"
 #include "skin/themes/zel_engine.h"
 
 class TForm1 : public TForm {
 public:
     explicit TForm1(TComponent* owner);
 
+    void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+    void zelfxButton2Click(TObject* Sender);
 
+    TZelLabel* ZelLabel1 = nullptr;      // introduction
+    TZelGroupBox* ZelGroupBox1 = nullptr;
+    TZelListBox* ZelListBox1 = nullptr;  // the names
+    TZelLabel* ZelLabel8 = nullptr;      // the count line
+    TZelGroupBox* ZelGroupBox2 = nullptr;
+    TZelListBox* ZelListBox2 = nullptr;  // the meaning, one row per wrapped line
+    TZelLabel* ZelLabel4 = nullptr;
+    TZelLabel* ZelLabel6 = nullptr;      // the provider
+    TZelLabel* ZelLabel5 = nullptr;
+    TZelLabel* ZelLabel7 = nullptr;      // the description
+    TZelLabel* ZelLabel2 = nullptr;      // notice to contributors
+    TZelLabel* ZelLabel3 = nullptr;      // the author's notice
+    TZelfxButton* zelfxButton2 = nullptr;
+    TZelMemo* ZelMemo1 = nullptr;        // wraps entry texts
     TOrvListBox* OrvListBox1 = nullptr;  // name records
     TOrvListBox* OrvListBox2 = nullptr;  // archive records
     TZelThemeList* ZelThemeList1 = nullptr;

@@ -16,6 +16,10 @@ void TForm2::Timer1Timer(TObject*) {
 }
 
 static const bool registered = RegisterClass<TForm2>("TForm2", "TForm")
+    .Field("ZelLabel1", &TForm2::ZelLabel1)
+    .Field("ZelProgressBar2", &TForm2::ZelProgressBar2)
+    .Field("ZelProgressBar1", &TForm2::ZelProgressBar1)
+    .Field("ZelMessage1", &TForm2::ZelMessage1)
     .Field("FileListBox1", &TForm2::FileListBox1)
     .Field("OrvListBox1", &TForm2::OrvListBox1)
     .Field("OrvStarter1", &TForm2::OrvStarter1)

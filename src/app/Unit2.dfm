@@ -13,6 +13,43 @@ object Form2: TForm2
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Position = poScreenCenter
+  object ZelLabel1: TZelLabel
+    Left = 8
+    Top = 8
+    Width = 257
+    Height = 33
+    AutoSize = False
+    Caption = 
+      'Подождите немножко, идёт составление списка имён из имеющихся фа' +
+      'йлов...'
+    Color = clBtnFace
+    ParentColor = False
+    HotTrack = False
+    WordWrap = True
+  end
+  object ZelProgressBar2: TZelProgressBar
+    Left = 8
+    Top = 37
+    Width = 257
+    Height = 16
+    Position = 0
+    Orientation = pbHorizontal
+    ShowBorder = True
+    Smooth = False
+    BorderWidth = 0
+  end
+  object ZelProgressBar1: TZelProgressBar
+    Left = 8
+    Top = 55
+    Width = 257
+    Height = 16
+    Max = 300
+    Position = 0
+    Orientation = pbHorizontal
+    ShowBorder = True
+    Smooth = False
+    BorderWidth = 0
+  end
   object Timer1: TTimer
     Interval = 350
     OnTimer = Timer1Timer
@@ -54,5 +91,14 @@ object Form2: TForm2
     ThemeIndex = 0
     DeltaHue = 0
     DeltaBrightness = 0
+  end
+  object ZelMessage1: TZelMessage
+    Animation.EffectKind = '[ FADE ] - FadeCrossOut'
+    Animation.Enabled = True
+    Animation.Time = 690
+    Blending.Enabled = True
+    BorderIcons = [biClose]
+    Position = poScreenCenter
+    StayOnTop = True
   end
 end

@@ -5,8 +5,11 @@
 #include "components/OrvStarter.h"
 #include "runtime/ExtCtrls.h"
 #include "runtime/FileCtrl.h"
-#include "skin/themes/zel_engine.h"
 #include "runtime/Forms.h"
+#include "skin/controls/zel_label.h"
+#include "skin/controls/zel_message.h"
+#include "skin/controls/zel_progress_bar.h"
+#include "skin/themes/zel_engine.h"
 
 class TForm2 : public TForm {
 public:
@@ -14,6 +17,10 @@ public:
 
     void Timer1Timer(TObject* Sender);
 
+    TZelLabel* ZelLabel1 = nullptr;
+    TZelProgressBar* ZelProgressBar2 = nullptr;  // within the current archive
+    TZelProgressBar* ZelProgressBar1 = nullptr;  // over all archives
+    TZelMessage* ZelMessage1 = nullptr;
     TFileListBox* FileListBox1 = nullptr;
     TOrvListBox* OrvListBox1 = nullptr;
     TOrvStarter* OrvStarter1 = nullptr;

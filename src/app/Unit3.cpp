@@ -6,5 +6,6 @@ TForm3* Form3 = nullptr;
 TForm3::TForm3(TComponent* owner) : TForm(owner) { InitializeForm("Unit3"); }
 
 static const bool registered = RegisterClass<TForm3>("TForm3", "TForm")
+    .Field("ZelLabel1", &TForm3::ZelLabel1)
     .Field("ZelZelmora1", &TForm3::ZelZelmora1)
     .Done();

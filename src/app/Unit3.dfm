@@ -13,6 +13,16 @@ object Form3: TForm3
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Position = poScreenCenter
+  object ZelLabel1: TZelLabel
+    Left = 8
+    Top = 8
+    Width = 174
+    Height = 13
+    Caption = 'Получение информации с файла...'
+    Color = clBtnFace
+    ParentColor = False
+    HotTrack = False
+  end
   object ZelZelmora1: TZelZelmora
     ThemeList = Form1.ZelThemeList1
     ThemeIndex = 0

@@ -13,6 +13,47 @@ object Form4: TForm4
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Position = poScreenCenter
+  object ZelLabel1: TZelLabel
+    Left = 8
+    Top = 184
+    Width = 289
+    Height = 57
+    AutoSize = False
+    Caption = 
+      'Программа является бесплатной, однако, если вы хотите поддержать' +
+      ' разработку Автора, то можете пожертвовать некоторой суммой денег' +
+      ', на обновление версии, и создание новых интересный программ'
+    Color = clBtnFace
+    ParentColor = False
+    HotTrack = False
+    WordWrap = True
+  end
+  object zelfxButton1: TZelfxButton
+    Left = 8
+    Top = 240
+    Width = 75
+    Height = 25
+    Caption = 'ОК'
+    TabOrder = 0
+    OnClick = zelfxButton1Click
+    FXEnabled = True
+    FXTime = 100
+    FXMouseEnter = '[ FADE ] - SmoothDiagonalIn'
+    FXMouseLeave = '[ FADE ] - SmoothDiagonalOut'
+  end
+  object zelfxButton2: TZelfxButton
+    Left = 128
+    Top = 239
+    Width = 177
+    Height = 25
+    Caption = 'Как поддержать разработку'
+    TabOrder = 1
+    OnClick = zelfxButton2Click
+    FXEnabled = True
+    FXTime = 100
+    FXMouseEnter = '[ FADE ] - SmoothDiagonalIn'
+    FXMouseLeave = '[ FADE ] - SmoothDiagonalOut'
+  end
   object ZelZelmora1: TZelZelmora
     ThemeList = Form1.ZelThemeList1
     ThemeIndex = 0

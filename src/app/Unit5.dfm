@@ -13,6 +13,38 @@ object Form5: TForm5
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Position = poScreenCenter
+  object ZelLabel1: TZelLabel
+    Left = 8
+    Top = 8
+    Width = 385
+    Height = 113
+    AutoSize = False
+    Caption = 
+      'Нарвиль распространяется бесплатно. Если программа оказалась вам' +
+      ' полезной и у вас есть такая возможность, вы можете поддержать ра' +
+      'зработку новых программ, выпуск обновлений и их публикацию денежн' +
+      'ым переводом на один из электронных кошельков проекта: в рублях ' +
+      '— R000000000000, в долларах — Z000000000000, в евро — E0000000000' +
+      '00. Номера кошельков здесь условные: действующие всегда указаны н' +
+      'а сайте программы. Спасибо за любую помощь!'
+    Color = clBtnFace
+    ParentColor = False
+    HotTrack = False
+    WordWrap = True
+  end
+  object zelfxButton1: TZelfxButton
+    Left = 8
+    Top = 131
+    Width = 75
+    Height = 25
+    Caption = 'ОК'
+    TabOrder = 0
+    OnClick = zelfxButton1Click
+    FXEnabled = True
+    FXTime = 100
+    FXMouseEnter = '[ FADE ] - SmoothDiagonalIn'
+    FXMouseLeave = '[ FADE ] - SmoothDiagonalOut'
+  end
   object ZelZelmora1: TZelZelmora
     ThemeList = Form1.ZelThemeList1
     ThemeIndex = 0

@@ -69,14 +69,24 @@ std::string JsonString(const AnsiString& text) {
 
 namespace {
 
+// "Form1.ZelListBox1": the names from the window down to the component, along the owners (a
+// control's own parts, such as a list's scroll bar, are owned by the control).
+std::string PathOf(const TComponent& component) {
+    std::string path = component.Name();
+    for (const TComponent* owner = component.Owner(); owner && !owner->Name().empty(); owner = owner->Owner())
+        path = owner->Name() + "." + path;
+    return path;
+}
+
 void DumpControl(const TControl& control, std::string& out) {
     DumpWriter w;
-    const TComponent* owner = control.Owner();
-    w.Word(owner && !owner->Name().empty() ? owner->Name() + "." + control.Name() : control.Name());
+    w.Word(PathOf(control));
     w.Word(control.ClassName());
     w.Number("visible", control.Visible() ? 1 : 0);
     w.Bounds("bounds", control.Left(), control.Top(), control.Width(), control.Height());
     w.Text("text", control.Text());
+    if (auto* windowed = dynamic_cast<const TWinControl*>(&control); windowed && windowed->Focused())
+        w.Number("focused", 1);
     control.DumpFields(w);
     out += w.Line() + "\n";
     if (auto* parent = dynamic_cast<const TWinControl*>(&control)) {

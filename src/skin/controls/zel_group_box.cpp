@@ -116,10 +116,10 @@ void TZelGroupBox::PaintControl() {
     if (choice) {
         choice.Theme->DrawGroupBox(0, Canvas(), kDefaultObject, info);
     } else {
-        // Etched: a highlight frame, then a shadow frame one pixel up and left; the caption keeps
-        // the top line open.
+        // Etched: a highlight frame, then a shadow frame one pixel up and left; the top line stays
+        // open behind the caption, with two pixels of air on either side of the text.
         plat::DcStateSaver saved(dc);
-        dc.excludeClipRect(caption);
+        if (!caption.empty()) dc.excludeClipRect(caption.inflate(2, 0));
         dc.frameRect({frame.left + 1, frame.top + 1, frame.right, frame.bottom}, clBtnHighlight);
         dc.frameRect({frame.left, frame.top, frame.right - 1, frame.bottom - 1}, clBtnShadow);
     }
