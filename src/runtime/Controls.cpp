@@ -722,6 +722,7 @@ void TWinControl::WndProc(TMessage& message) {
             DoEnter();
             TWinControl* root = this;
             while (root->Parent()) root = root->Parent();
+            root->Perform(cm::FocusChanged, 0, plat::LParam(this));
             root->Broadcast(cm::FocusChanged, 0, plat::LParam(this), false);
             break;
         }

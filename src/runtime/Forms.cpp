@@ -311,6 +311,17 @@ int TCustomForm::ShowModal() {
 
 bool TCustomForm::IsShortCut(const TWMKey& key) { return shortCutHandler_ && shortCutHandler_(key); }
 
+// An activated window gives the focus back to the control that had it, else to its first tab stop.
+void TCustomForm::FocusActiveControl() {
+    const std::vector<TWinControl*> controls = TabOrderList();
+    const bool known = std::find(controls.begin(), controls.end(), activeControl_) != controls.end();
+    if (known && activeControl_->CanFocus()) {
+        if (!activeControl_->Focused()) activeControl_->SetFocus();
+        return;
+    }
+    SelectNext(nullptr, true);
+}
+
 bool TCustomForm::DialogKey(plat::HWnd target, const TWMKey& key) {
     using namespace plat;
     if (!key.Down() || key.Msg == msg::SysKeyDown) return false;
@@ -365,10 +376,15 @@ void TCustomForm::WndProc(TMessage& message) {
         }
         case msg::Activate: {
             const bool active = TWMActivate::From(message).Active;
+            TWinControl::WndProc(message);
+            if (active) FocusActiveControl();
             if (active && OnActivate) OnActivate(this);
             if (!active && OnDeactivate) OnDeactivate(this);
-            break;
+            return;
         }
+        case cm::FocusChanged:
+            if (message.LParam != plat::LParam(this)) activeControl_ = reinterpret_cast<TWinControl*>(message.LParam);
+            break;
         default:
             break;
     }

@@ -125,6 +125,7 @@ protected:
     virtual void DoClose(TCloseAction& action);
 
 private:
+    void FocusActiveControl();
     void CloseModal();
     void ApplyClientSize();
     void CenterOnScreen();
@@ -142,6 +143,7 @@ private:
     bool showPending_ = false;  // Visible was set while loading
     bool hasClientSize_ = false;
     int clientWidth_ = 0, clientHeight_ = 0;
+    TWinControl* activeControl_ = nullptr;  // compared only: it may have been freed
     TShortCutHandler shortCutHandler_;
     TCanvas canvas_;
 };

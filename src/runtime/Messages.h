@@ -27,7 +27,8 @@ constexpr plat::Msg VisibleChanged = Base + 22;
 // virtual key: Enter or Escape) or an accelerator character (wParam: the Windows-1251 character).
 constexpr plat::Msg DialogKey = Base + 6;
 constexpr plat::Msg DialogChar = Base + 7;
-// Sent by a form to all its controls when the focus moved (lParam: the control that has it).
+// Sent to a window and all its controls when the focus moved inside it (lParam: the control that
+// has it).
 constexpr plat::Msg FocusChanged = Base + 8;
 }  // namespace cm
 

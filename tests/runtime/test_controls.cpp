@@ -286,6 +286,27 @@ TEST_F(DialogKeys, TabAndShiftTabFollowTheTabOrderIntoNestedControlsAndWrap) {
         EXPECT_EQ(std::count(p->keys.begin(), p->keys.end(), plat::vk::Tab), 0);
 }
 
+// A window that becomes active gives the focus to its first tab stop, and later back to the
+// control that had it when it was left.
+TEST_F(DialogKeys, ActivationFocusesTheFirstTabStopThenTheLastFocusedControl) {
+    TForm* other = nullptr;
+    Application->CreateForm(other);
+    other->SetBounds(400, 10, 100, 100);
+    form->Hide();
+    pump();
+    form->Show();
+    pump();
+    EXPECT_TRUE(first->Focused());
+    Press(plat::vk::Tab);
+    EXPECT_TRUE(second->Focused());
+    other->Show();
+    pump();
+    EXPECT_FALSE(second->Focused());
+    plat::setActiveWindow(form->Handle());
+    pump();
+    EXPECT_TRUE(second->Focused());
+}
+
 TEST_F(DialogKeys, AControlThatClaimsAKeyGetsItPlainly) {
     first->claims = plat::dlgc::WantTab;
     Press(plat::vk::Tab);

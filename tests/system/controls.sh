@@ -49,11 +49,12 @@ line Form1.ZelListBox2 | grep -q 'items=\["Для начала выберите 
 line Form2.ZelLabel1 | grep -q 'text="Подождите немножко, идёт составление списка имён из имеющихся файлов..."' \
   || fail "progress text: $(line Form2.ZelLabel1)"
 
-# Tab goes from the name list to the meaning list, to the support button, and round again.
+# The main window starts with the focus on the name list; Tab goes to the meaning list, to the
+# support button, and round again.
 focus() { printf 'wait 600\n%bdump\nquit\n' "$1" | "$program" --headless --script - 2>&1 | awk '/ focused=1/ {print $1}'; }
-[ "$(focus 'key Tab\n')" = Form1.ZelListBox1 ] || fail "first Tab: $(focus 'key Tab\n')"
-[ "$(focus 'key Tab\nkey Tab\n')" = Form1.ZelListBox2 ] || fail "second Tab"
-[ "$(focus 'key Tab\nkey Tab\nkey Tab\n')" = Form1.zelfxButton2 ] || fail "third Tab"
-[ "$(focus 'key Tab\nkey Tab\nkey Tab\nkey Tab\n')" = Form1.ZelListBox1 ] || fail "fourth Tab"
-[ "$(focus 'key Tab\nkey Tab\nkey Tab\nkey Shift+Tab\n')" = Form1.ZelListBox2 ] || fail "Shift+Tab"
+[ "$(focus '')" = Form1.ZelListBox1 ] || fail "focus at start: $(focus '')"
+[ "$(focus 'key Tab\n')" = Form1.ZelListBox2 ] || fail "first Tab: $(focus 'key Tab\n')"
+[ "$(focus 'key Tab\nkey Tab\n')" = Form1.zelfxButton2 ] || fail "second Tab"
+[ "$(focus 'key Tab\nkey Tab\nkey Tab\n')" = Form1.ZelListBox1 ] || fail "third Tab"
+[ "$(focus 'key Shift+Tab\n')" = Form1.zelfxButton2 ] || fail "Shift+Tab"
 echo ok
