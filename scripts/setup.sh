@@ -14,6 +14,8 @@ packages=(
   fp-utils
   # tests
   xvfb xdotool x11-utils
+  # fuzzing (clang with its libFuzzer runtime)
+  clang libclang-rt-14-dev
 )
 
 missing=()

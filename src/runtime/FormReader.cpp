@@ -29,6 +29,23 @@ private:
     bool AtEnd() const { return pos_ >= text_.size(); }
     char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
 
+    // Objects and values nested deeper than any window needs are refused, before the recursion
+    // here (and in reading and painting the components later) runs out of stack.
+    static constexpr int kMaxNesting = 64;
+    class NestingScope {
+    public:
+        explicit NestingScope(Parser& parser) : parser_(parser) {
+            if (parser_.nesting_ == kMaxNesting) parser_.Fail("nested too deeply");
+            ++parser_.nesting_;
+        }
+        ~NestingScope() { --parser_.nesting_; }
+        NestingScope(const NestingScope&) = delete;
+        NestingScope& operator=(const NestingScope&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+
     void SkipBlanks() {
         while (!AtEnd()) {
             char c = text_[pos_];
@@ -78,6 +95,7 @@ private:
     }
 
     TObjectDescription ParseObject() {
+        const NestingScope nested(*this);
         TObjectDescription obj;
         obj.line = line_;
         if (!IsKeyword("object") && !IsKeyword("inherited") && !IsKeyword("inline")) Fail("'object' expected");
@@ -121,6 +139,7 @@ private:
     }
 
     TValue ParseValue() {
+        const NestingScope nested(*this);
         SkipBlanks();
         TValue v;
         v.line = line_;
@@ -231,7 +250,8 @@ private:
             std::int64_t value = pos_ - digits <= 8 ? std::int64_t(std::int32_t(std::uint32_t(magnitude)))
                                                     : std::int64_t(magnitude);
             v.kind = TValue::Kind::Integer;
-            v.integer = text_[start] == '-' ? -value : value;
+            // Sixteen digits wrap as 64-bit values do, and so does their negation.
+            v.integer = text_[start] == '-' ? std::int64_t(0 - std::uint64_t(value)) : value;
             return;
         }
         std::size_t digits = pos_;
@@ -309,6 +329,7 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    int nesting_ = 0;
 };
 
 // --- References waiting for a window ---
@@ -331,6 +352,22 @@ TFormSourceLookup& SourceLookup() {
     return lookup;
 }
 
+// The classes of the roots whose descriptions are being read, outermost first. A nested component
+// of a window class reads that class's own description, so a description that nests its own class
+// (or closes a circle of classes) would be read again without end.
+std::vector<const TClassInfo*>& ClassesBeingRead() {
+    static std::vector<const TClassInfo*> classes;
+    return classes;
+}
+
+class ClassBeingRead {
+public:
+    explicit ClassBeingRead(const TClassInfo* info) { ClassesBeingRead().push_back(info); }
+    ~ClassBeingRead() { ClassesBeingRead().pop_back(); }
+    ClassBeingRead(const ClassBeingRead&) = delete;
+    ClassBeingRead& operator=(const ClassBeingRead&) = delete;
+};
+
 AnsiString ReadErrorText(const AnsiString& window, int line, const AnsiString& message) {
     return Format("Error reading %s, line %d: %s", window.c_str(), line, message.c_str());
 }
@@ -352,6 +389,10 @@ public:
             ReadError(desc.name, desc.line,
                       Format("Description of %s read into %s", desc.className.c_str(), root_.ClassName()));
         }
+        const auto& reading = ClassesBeingRead();
+        if (std::find(reading.begin(), reading.end(), rootInfo_) != reading.end())
+            ReadError(desc.name, desc.line, Format("Class %s is read inside its own description", root_.ClassName()));
+        const ClassBeingRead classBeingRead(rootInfo_);
         root_.SetName(desc.name);
         root_.BeginLoading();
         loaded_.push_back(&root_);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include "platform/os/codepage.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/FormReader.h"
@@ -57,6 +59,13 @@ public:
     void SetParentComponent(TComponent* p) override { parentComponent = p; }
 };
 
+// A window class that reads its own description when it is created, as the program's windows do.
+class TProbeWindow : public TComponent {
+public:
+    explicit TProbeWindow(TComponent* owner) : TComponent(owner) { ReadRootComponent(*this, description); }
+    static inline std::string description;
+};
+
 class TProbeRoot : public TComponent {
 public:
     explicit TProbeRoot(TComponent* owner) : TComponent(owner) {}
@@ -87,7 +96,8 @@ const bool registered =
         .Handler("Ping", &TProbeRoot::Ping)
         .Handler("CloseLike", &TProbeRoot::Close)
         .Field("Probe1", &TProbeRoot::Probe1)
-        .Done();
+        .Done() &&
+    RegisterClass<TProbeWindow>("TProbeWindow", "TComponent").Done();
 
 TEST(DescriptionReader, ReadsEveryValueKind) {
     const char* text = R"(object Root1: TProbeRoot
@@ -152,21 +162,119 @@ end
     EXPECT_FALSE(p.IsLoading());
 }
 
+TEST(DescriptionReader, NumberForms) {
+    struct Case {
+        const char* text;
+        std::int64_t value;
+    };
+    // Eight hex digits are a signed 32-bit value as the library stores colours and flags; more
+    // digits keep their magnitude, sixteen wrap as 64-bit values (the sign too, once an overflow);
+    // a sign may stand before the '$'.
+    for (const Case& c : {Case{"$10", 16}, Case{"-$10", -16}, Case{"+$1F", 31}, Case{"$7FFFFFFF", 2147483647},
+                          Case{"$80000000", -2147483648LL}, Case{"$FF00000F", -16777201}, Case{"$FFFFFFFF", -1},
+                          Case{"-$7FFFFFFF", -2147483647}, Case{"$100000000", 4294967296LL}, Case{"-12", -12},
+                          Case{"2147483648", 2147483648LL}, Case{"-$8000000000000000", INT64_MIN},
+                          Case{"-$FFFFFFFFFFFFFFFF", 1}}) {
+        const TObjectDescription d = ParseDescription(std::string("object R: TProbeRoot\n  Tag = ") + c.text + "\nend");
+        ASSERT_EQ(d.properties.size(), 1u);
+        EXPECT_EQ(d.properties[0].Value().kind, TValue::Kind::Integer) << c.text;
+        EXPECT_EQ(d.properties[0].Value().integer, c.value) << c.text;
+    }
+
+    // An integer (decimal or hex) stored into a floating-point property.
+    for (const Case& c : {Case{"2", 2}, Case{"-$10", -16}, Case{"$FFFFFFFF", -1}}) {
+        TProbeRoot root(nullptr);
+        ReadRootComponent(root, std::string("object R: TProbeRoot\n  object Probe1: TProbe\n    Real = ") + c.text +
+                                    "\n  end\nend");
+        ASSERT_NE(root.Probe1, nullptr);
+        EXPECT_EQ(root.Probe1->real, double(c.value)) << c.text;
+    }
+}
+
+// Nesting is bounded before the parser's recursion runs out of stack: 100000 open brackets once
+// crashed it.
+TEST(DescriptionReader, NestingDeeperThanAnyWindowNeedsIsAnError) {
+    const auto objects = [](int children) {
+        std::string text = "object R: TProbeRoot\n";
+        for (int i = 0; i < children; ++i) text += "object P: TProbe\n";
+        for (int i = 0; i <= children; ++i) text += "end\n";
+        return text;
+    };
+    const auto lists = [](int depth) {
+        return "object R: TProbeRoot\n  Tag = " + std::string(std::size_t(depth), '(') +
+               std::string(std::size_t(depth), ')') + "\nend";
+    };
+    EXPECT_NO_THROW(ParseDescription(objects(63)));
+    EXPECT_NO_THROW(ParseDescription(lists(63)));
+    struct Case {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {objects(64), "Error reading description, line 65: nested too deeply"},
+        {lists(64), "Error reading description, line 2: nested too deeply"},
+        {lists(100000), "Error reading description, line 2: nested too deeply"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseDescription(c.text);
+            ADD_FAILURE() << c.message;
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message, c.message);
+        }
+    }
+}
+
+// A window class nested in its own description (directly or through other windows) once read
+// itself again until the stack ran out.
+TEST(DescriptionReader, AWindowNestedInItsOwnDescriptionIsAnError) {
+    TProbeWindow::description = "object W: TProbeWindow\n  object Inner: TProbeWindow\n  end\nend";
+    try {
+        TProbeWindow window(nullptr);
+        ADD_FAILURE();
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message, "Error reading W, line 1: Class TProbeWindow is read inside its own description");
+    }
+    // Nested in another class's description, the window reads its own as usual.
+    TProbeWindow::description = "object W: TProbeWindow\n  Tag = 3\nend";
+    TProbeRoot root(nullptr);
+    ReadRootComponent(root, "object R: TProbeRoot\n  object Inner: TProbeWindow\n  end\nend");
+    const TComponent* inner = root.FindComponent("Inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->Tag(), 3);
+}
+
 TEST(DescriptionReader, ErrorsNameTheLine) {
     struct Case {
         const char* text;
-        const char* fragment;
+        const char* message;
     } cases[] = {
-        {"object R: TProbeRoot\n  object P: TNoSuchClass\n  end\nend", "line 2: Class TNoSuchClass not found"},
-        {"object R: TProbeRoot\n  object P: TProbe\n\n    Colour = 1\n  end\nend", "line 4: Property Colour"},
-        {"object R: TProbeRoot\n  object P: TProbe\n    OnPing = Missing\n  end\nend", "line 3: Unknown handler Missing"},
-        {"object R: TProbeRoot\n  object P: TProbe\n    OnPing = CloseLike\n  end\nend", "line 3: Handler CloseLike"},
-        {"object R: TProbeRoot\n  object P: TProbe\n    Shade = shPale\n  end\nend", "line 3:"},
-        {"object R: TProbeRoot\n  object P: TProbe\n    Number = 'x'\n  end\nend", "line 3:"},
-        {"object R: TProbeRoot\n  object P: TProbe\n    Buddy = Nobody\n  end\nend", "line 3: Component Nobody"},
-        {"object R: TProbeRoot\n  object P: TProbe\n    Buddy = R\n  end\nend", "line 3: Component R is of the wrong"},
-        {"object R: TProbeRoot\n  object P: TProbe\n    Text = 'open\n  end\nend", "line 3: unterminated"},
-        {"object R: TProbeRoot\n  object P: TProbe\n  end\n", "line 4: 'end' expected"},
+        {"object R: TProbeRoot\n  object P: TNoSuchClass\n  end\nend",
+         "Error reading R, line 2: Class TNoSuchClass not found"},
+        {"object R: TProbeRoot\n  object P: TProbe\n\n    Colour = 1\n  end\nend",
+         "Error reading R, line 4: Property Colour of TProbe does not exist"},
+        {"object R: TProbeRoot\n  object P: TProbe\n    OnPing = Missing\n  end\nend",
+         "Error reading R, line 3: Unknown handler Missing of TProbeRoot"},
+        {"object R: TProbeRoot\n  object P: TProbe\n    OnPing = CloseLike\n  end\nend",
+         "Error reading R, line 3: Handler CloseLike does not fit the event"},
+        {"object R: TProbeRoot\n  object P: TProbe\n    Shade = shPale\n  end\nend",
+         "Error reading R, line 3: Invalid property value shPale"},
+        {"object R: TProbeRoot\n  object P: TProbe\n    Number = 'x'\n  end\nend",
+         "Error reading R, line 3: Invalid property value: a string where an integer is expected"},
+        {"object R: TProbeRoot\n  object P: TProbe\n    Buddy = Nobody\n  end\nend",
+         "Error reading R, line 3: Component Nobody not found"},
+        {"object R: TProbeRoot\n  object P: TProbe\n    Buddy = R\n  end\nend",
+         "Error reading R, line 3: Component R is of the wrong class"},
+        {"object R: TProbeRoot\n  object P: TProbe\n    Text = 'open\n  end\nend",
+         "Error reading description, line 3: unterminated string"},
+        {"object R: TProbeRoot\n  object P: TProbe\n  end\n",
+         "Error reading description, line 4: 'end' expected"},
+        // Looking past a string for a '+' must not count the lines it looked at twice.
+        {"object R: TProbeRoot\n  object P: TProbe\n    Text = 'a'\n\n    Colour = 1\n  end\nend",
+         "Error reading R, line 5: Property Colour of TProbe does not exist"},
+        {"object R: TProbeRoot\n  object P: TProbe\n    Text = 'a'\n    = 1\n  end\nend",
+         "Error reading description, line 4: identifier expected"},
+        {"object R: TProbeRoot\n  object P: TProbe\n    Text = 'a' +\n      'b'\n    Colour = 1\n  end\nend",
+         "Error reading R, line 5: Property Colour of TProbe does not exist"},
     };
     for (const Case& c : cases) {
         TProbeRoot root(nullptr);
@@ -174,7 +282,7 @@ TEST(DescriptionReader, ErrorsNameTheLine) {
             ReadRootComponent(root, c.text);
             ADD_FAILURE() << c.text;
         } catch (const EReadError& e) {
-            EXPECT_NE(e.Message.find(c.fragment), std::string::npos) << e.Message;
+            EXPECT_EQ(e.Message, c.message) << c.text;
         }
     }
 }

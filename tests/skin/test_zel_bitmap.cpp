@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "platform/os/cpu_features.h"
+#include "runtime/Graphics.h"
 #include "skin/bitmap/zel_bitmap.h"
 
 using zel::Pixel;
@@ -249,6 +251,35 @@ TEST(ZelBitmapDraw, TilesCutShortTakeTheTopLeftOfTheSource) {
     EXPECT_EQ(rowOf(dst, 2), (std::vector<Pixel>(5, 0)));
 }
 
+// Positions near the integer limits never overflow, onto a skin bitmap (the pixel path) and onto a
+// plain context (the platform's blits), with a context origin far out as well: a bitmap placed
+// out there draws nothing, and one stretched or tiled across the whole range covers the target.
+TEST(ZelBitmapDraw, PositionsNearTheIntegerLimitsNeverOverflow) {
+    TZelBitmap src, dst;
+    paint(src, 4, 4, [](int, int) { return Pixel(0xFF123456); });
+    dst.SetSize(8, 8);
+    plat::Bitmap plainPixels(8, 8);
+    plat::Dc plain;
+    plain.selectBitmap(&plainPixels);
+    auto corner = [&](plat::Dc* dc) { return dc == &plain ? plainPixels.surface().row(7)[7] : dst.ScanLine(7)[7]; };
+    for (plat::Dc* dc : {dst.DC(), &plain}) {
+        for (const int at : {INT_MAX, INT_MAX - 3, INT_MIN, INT_MIN + 3}) {
+            src.Draw(*dc, at, at);
+            src.DrawRect(*dc, at, 0, {1, 1, 3, 3});
+            // From the position out to the nearer limit.
+            const plat::Rect out = at > 0 ? plat::Rect{at, at, INT_MAX, INT_MAX} : plat::Rect{INT_MIN, INT_MIN, at, at};
+            src.StretchDraw(*dc, out);
+            src.TileDraw(*dc, out, {0, 0, 4, 4}, out);
+        }
+        dc->setOrigin({INT_MAX, INT_MIN});
+        src.Draw(*dc, INT_MAX, INT_MIN);
+        dc->setOrigin({0, 0});
+        EXPECT_EQ(corner(dc), Pixel(0));
+        src.TileDraw(*dc, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 4, 4});
+        EXPECT_EQ(corner(dc) & 0xFFFFFF, Pixel(0x123456));
+    }
+}
+
 TEST(ZelBitmapDraw, DrawBehindFillsEmptyBlendsPartialKeepsOpaque) {
     TZelBitmap front, back;
     paint(back, 3, 1, [](int, int) { return Pixel(0xFF0000FF); });
@@ -293,6 +324,49 @@ TEST(ZelBitmapRecord, ANameLongerThanTheStreamIsAReadError) {
     EXPECT_THROW(b.LoadFromStream(stream), EReadError);
 }
 
+// The pixels are counted against the stream before anything is sized: a 13-byte record claiming
+// 16384 x 16384 once took a gigabyte and left the bitmap blank at the new size.
+TEST(ZelBitmapRecord, ARecordShortOfItsPixelsLeavesTheBitmapAsItWas) {
+    struct Case {
+        std::int32_t width, height;
+        int pixelsGiven;
+        int bytesCut;  // from the end of the record
+    } cases[] = {
+        {16384, 16384, 0, 0}, {2, 2, 3, 0}, {-3, -1, 2, 0}, {INT32_MIN, INT32_MIN, 0, 0}, {1, 1, 0, 6},
+    };
+    TZelBitmap b;
+    paint(b, 2, 1, [](int x, int) { return Pixel(x + 1); });
+    b.Name = "old";
+    const plat::Dc* dc = b.DC();
+    for (const Case& c : cases) {
+        TMemoryStream stream;
+        const auto put32 = [&](std::int32_t v) { stream.WriteBuffer(&v, 4); };
+        put32(1);
+        stream.WriteBuffer("x", 1);
+        put32(c.width);
+        put32(c.height);
+        for (int i = 0; i < c.pixelsGiven; ++i) put32(7);
+        stream.SetSize(stream.Size() - c.bytesCut);
+        stream.SetPosition(0);
+        EXPECT_THROW(b.LoadFromStream(stream), EReadError) << c.width << "x" << c.height;
+        EXPECT_EQ(b.Name, "old");
+        EXPECT_EQ(b.DC(), dc);
+        ASSERT_EQ(b.Width(), 2);
+        EXPECT_EQ(rowOf(b, 0), (std::vector<Pixel>{1, 2}));
+    }
+    // A whole record replaces the pixels; the canvas and the lookup by DC follow the new store.
+    TMemoryStream stream;
+    TZelBitmap source;
+    paint(source, 1, 2, [](int, int y) { return Pixel(y + 5); });
+    source.SaveToStream(stream);
+    stream.SetPosition(0);
+    b.Canvas();
+    b.LoadFromStream(stream);
+    EXPECT_EQ(rowOf(b, 1), (std::vector<Pixel>{6}));
+    EXPECT_EQ(b.Canvas().Handle(), b.DC());
+    EXPECT_EQ(TZelBitmap::FromDC(b.DC()), &b);
+}
+
 TEST(ZelColors, HueAndBrightnessShifts) {
     for (Pixel grey : {0x00000000u, 0x00808080u, 0x00FFFFFFu})
         for (int delta : {0, 1, 100, -300}) EXPECT_EQ(HueShift(grey, delta), grey | 0xFF000000u);
@@ -308,6 +382,20 @@ TEST(ZelColors, HueAndBrightnessShifts) {
     EXPECT_EQ(BrightnessShift(0x11F00510, 20), MakePixel(255, 25, 36, 255));
     EXPECT_EQ(ColorToPixel(plat::rgb(1, 2, 3), 9), 0x09010203u);
     EXPECT_EQ(PixelToColor(0x09010203), plat::rgb(1, 2, 3));
+}
+
+// A turn past either end of the hue circle wraps by 255 steps, not 256 (so red turned by 256 is
+// not red again, and red turned back by one step is not red either).
+TEST(ZelColors, HueShiftWrapsBy255Steps) {
+    struct Case {
+        Pixel pixel;
+        int delta;
+        Pixel expected;
+    };
+    for (const Case& c : {Case{0x00FF0040, 40, 0xFFFFAE00}, Case{0x00FF4000, -20, 0xFFFF0036},
+                          Case{0x00FF0000, 256, 0xFFFF0600}, Case{0x00FF0000, -1, 0xFFFF0006},
+                          Case{0x00FF0000, 255, 0xFFFF0000}})
+        EXPECT_EQ(HueShift(c.pixel, c.delta), c.expected) << std::hex << c.pixel << " " << std::dec << c.delta;
 }
 
 TEST(ZelBitmapPixels, ChangeHueKeepsAlphaAndSkipsEmptyPixels) {
@@ -346,6 +434,35 @@ TEST(ZelBitmapLink, AnalyzeMarginsSortsTransparentPixelsByPlace) {
     link.Right = 7;  // a column outside the bitmap reads as 0: transparent corners and edge
     link.AnalyzeMargins(margins);
     EXPECT_TRUE(link.CornersTransparent);
+}
+
+// Sides and margins anywhere in the int range, as a theme may state them, once overflowed.
+TEST(ZelBitmapLink, ExtremeSidesAndMarginsAreJudgedWithoutOverflow) {
+    TZelBitmap b;
+    paint(b, 2, 2, [](int, int) { return Pixel(0); });  // every pixel transparent
+    TZelBitmapLink link;
+    link.Bitmap = &b;
+    struct Case {
+        int left, top, right, bottom;
+        bool valid;
+    } sides[] = {
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, true},
+        {INT_MAX, 0, INT_MIN, 1, false},
+        {INT_MAX, INT_MAX, INT_MIN, INT_MIN, true},  // inverted both ways: a positive product
+        {5, 0, 5, 3, false},
+    };
+    for (const Case& c : sides) {
+        link.Left = c.left, link.Top = c.top, link.Right = c.right, link.Bottom = c.bottom;
+        EXPECT_EQ(link.IsValid(), c.valid) << c.left << " " << c.top << " " << c.right << " " << c.bottom;
+    }
+    link.Left = link.Top = 0;
+    link.Right = link.Bottom = 2;
+    link.AnalyzeMargins({INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+    EXPECT_TRUE(link.CenterTransparent);
+    EXPECT_FALSE(link.CornersTransparent || link.EdgesTransparent);
+    link.AnalyzeMargins({INT_MAX, INT_MAX, INT_MAX, INT_MAX});
+    EXPECT_TRUE(link.CornersTransparent);
+    EXPECT_FALSE(link.CenterTransparent || link.EdgesTransparent);
 }
 
 TEST(ZelBitmapList, FindsByNameIgnoringCase) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <utility>
 
 #include "runtime/Graphics.h"
 
@@ -91,6 +92,18 @@ void TZelBitmap::SetSize(int width, int height) {
     if (canvas_) canvas_->SetHandle(dc_.get());
     width_ = int(w);
     height_ = int(h);
+}
+
+void TZelBitmap::TakeStore(TZelBitmap& other) {
+    Release();
+    registry().erase(other.dc_.get());
+    bits_ = std::exchange(other.bits_, nullptr);
+    bitmap_ = std::move(other.bitmap_);
+    dc_ = std::move(other.dc_);
+    registry()[dc_.get()] = this;
+    if (canvas_) canvas_->SetHandle(dc_.get());
+    width_ = other.width_;
+    height_ = other.height_;
 }
 
 void TZelBitmap::Assign(const TPersistent& source) {
@@ -210,17 +223,25 @@ std::optional<plat::Region> TZelBitmap::CreateRegion(int dx, int dy) const {
 }
 
 void TZelBitmap::LoadFromStream(TStream& stream) {
+    // The whole record is read and checked before the bitmap changes: a failed load leaves it as it was.
     const std::int32_t nameLength = readInt32(stream);
     if (nameLength < 0 || nameLength > stream.Size() - stream.Position()) throw EReadError(StreamReadErrorText());
     AnsiString name(std::size_t(nameLength), '\0');
     stream.ReadBuffer(name.data(), nameLength);
-    Name = std::move(name);
     const std::int32_t w = readInt32(stream);
     const std::int32_t h = readInt32(stream);
-    SetSize(w, h);
-    if (Empty() || std::llabs(w) != width_ || std::llabs(h) != height_) return;
-    stream.ReadBuffer(bits_, std::int64_t(width_) * height_ * std::int64_t(sizeof(Pixel)));
-    if (h <= 0) FlipVertical();
+    // The pixels must be in the stream before anything is sized for them.
+    const std::int64_t pixels = std::llabs(w) * std::llabs(h);
+    if (pixels > (stream.Size() - stream.Position()) / std::int64_t(sizeof(Pixel)))
+        throw EReadError(StreamReadErrorText());
+    if (pixels > 0) {
+        TZelBitmap loaded;
+        loaded.SetSize(w, h);
+        stream.ReadBuffer(loaded.bits_, pixels * std::int64_t(sizeof(Pixel)));
+        if (h < 0) loaded.FlipVertical();
+        TakeStore(loaded);
+    }
+    Name = std::move(name);
 }
 
 void TZelBitmap::SaveToStream(TStream& stream) const {

@@ -14,7 +14,10 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 bool TZelBitmapLink::IsValid() const {
-    return Bitmap && std::int64_t(Right - Left) * std::int64_t(Bottom - Top) > 0;
+    // A positive product of the two sides (so a rectangle inverted both ways counts), without
+    // computing a product that can overflow.
+    const std::int64_t width = std::int64_t(Right) - Left, height = std::int64_t(Bottom) - Top;
+    return Bitmap && width != 0 && height != 0 && (width > 0) == (height > 0);
 }
 
 void TZelBitmapLink::Assign(const TPersistent& source) {
@@ -41,7 +44,8 @@ void TZelBitmapLink::AnalyzeMargins(const plat::Rect& margins) {
         return p != 0x33333333u && (p == zel::kKeyColor || (p >> 24) != 255);
     };
     const bool noMargins = margins.left == 0 && margins.top == 0 && margins.right == 0 && margins.bottom == 0;
-    const int width = Right - Left, height = Bottom - Top;
+    // In 64 bits: the sides and margins may be anything a theme states.
+    const std::int64_t width = std::int64_t(Right) - Left, height = std::int64_t(Bottom) - Top;
     for (int x = Left; x < Right; ++x) {
         for (int y = Top; y < Bottom; ++y) {
             if (!transparent(Bitmap->GetPixel(x, y))) continue;
@@ -49,7 +53,7 @@ void TZelBitmapLink::AnalyzeMargins(const plat::Rect& margins) {
                 CenterTransparent = true;
                 break;
             }
-            const int rx = x - Left, ry = y - Top;
+            const std::int64_t rx = std::int64_t(x) - Left, ry = std::int64_t(y) - Top;
             const bool leftOrRight = rx < margins.left || rx >= width - margins.right;
             const bool topOrBottom = ry < margins.top || ry >= height - margins.bottom;
             if (leftOrRight && topOrBottom)

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Writes the seeds that are not UTF-8 text: skin bitmap records, theme item data and Windows-1251
+# texts. The files are kept beside it; run it again after changing it.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# Bytes given as numbers, and little-endian 32-bit words.
+bytes() { local format="" v; for v; do format+=$(printf '\\x%02x' $((v & 255))); done; printf "$format"; }
+words() { local v; for v; do bytes $((v)) $((v >> 8)) $((v >> 16)) $((v >> 24)); done; }
+cp1251() { printf %s "$1" | iconv -f UTF-8 -t CP1251; }
+
+# A bitmap record: name, width, height, pixels.
+record() {
+  local name=$1 width=$2 height=$3
+  shift 3
+  words ${#name}
+  printf %s "$name"
+  words "$width" "$height" "$@"
+}
+record AB 1 -3 1 2 3 >zel_bitmap_record/bottom_up.bin
+{ record BLUE_BUTTON_BMP 2 2 0xFF000000 0x007F007F 0x80FFFFFF 0x33333333; record blue_button_bmp 3 1 2 1 4; } \
+  >zel_bitmap_record/two_records.bin
+record empty 0 0 >zel_bitmap_record/no_pixels.bin
+
+# Theme list item data: empty; packed (name, size, unused high half of the size, data); a theme
+# object in the form the theme tests register a class for.
+bytes 0 >theme_item/empty.bin
+{ bytes 2; words 3; printf Abc; words 3 0xEFBEADDE; printf xyz; } >theme_item/packed.bin
+{ bytes 2; words 4; printf Only; words 9 0; printf TEST; bytes 4; printf Only; } >theme_item/packed_theme.bin
+{ bytes 1; printf TEST; bytes 6; printf Inline; } >theme_item/theme_object.bin
+
+# Texts as the program reads them: an archive index (Windows-1251, CR LF), mixed line ends with the
+# byte that has no character and a NUL; an archive and entry in Windows-1251.
+head -n 5 ../../data/folk/index.txt | sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 >string_list/index_cp1251.txt
+{ cp1251 $'Анна\rборис\n\nВера\r\nанна'; bytes 0x98 0; printf tail; } >string_list/line_ends.txt
+cp1251 $'Славянские_имена.oop\nАнна' >archiver_arguments/cyrillic.txt
