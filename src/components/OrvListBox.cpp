@@ -8,7 +8,13 @@
 
 // --- TOrvHeaderSection ---
 
-void TOrvHeaderSection::SetWidth(int width) { width_ = std::max(width, 0); }
+namespace {
+// Row, header and column sizes are held to what a window can show, so that painting never overflows
+// while it adds them up.
+constexpr int kMaxExtent = 8192;
+}  // namespace
+
+void TOrvHeaderSection::SetWidth(int width) { width_ = std::clamp(width, 0, kMaxExtent); }
 
 void TOrvHeaderSection::SetText(const AnsiString& text) { text_ = text; }
 
@@ -95,12 +101,12 @@ void TOrvListBox::SetDelimiter(char delimiter) {
 }
 
 void TOrvListBox::SetHeaderHeight(int height) {
-    headerHeight_ = std::max(height, 0);
+    headerHeight_ = std::clamp(height, 0, kMaxExtent);
     Invalidate();
 }
 
 void TOrvListBox::SetItemHeight(int height) {
-    itemHeight_ = std::max(height, 1);
+    itemHeight_ = std::clamp(height, 1, kMaxExtent);
     Invalidate();
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <climits>
 #include "components/OrvListBox.h"
 #include "platform/os/codepage.h"
 #include "platform/os/collation.h"
@@ -101,4 +102,21 @@ TEST(OrvListBox, ItemColumnUsesTheDelimiter) {
     EXPECT_EQ(archives.ItemColumn(0, 3), "slavic.oop");
     EXPECT_EQ(archives.HeaderSections().Count(), 1);
     EXPECT_EQ(archives.HeaderHeight(), 25);
+}
+
+// Sizes read from a description are held to what a window can show, so that painting the rows,
+// which adds them up, never overflows.
+TEST(OrvListBox, ExtremeSizesAreHeldToAWindowsReach) {
+    TOrvListBox list(nullptr);
+    list.SetHeaderHeight(INT_MAX);
+    list.SetItemHeight(INT_MAX);
+    EXPECT_EQ(list.HeaderHeight(), 8192);
+    EXPECT_EQ(list.ItemHeight(), 8192);
+    list.SetHeaderHeight(-1);
+    list.SetItemHeight(INT_MIN);
+    EXPECT_EQ(list.HeaderHeight(), 0);
+    EXPECT_EQ(list.ItemHeight(), 1);
+    TOrvHeaderSection section(nullptr);
+    section.SetWidth(INT_MAX);
+    EXPECT_EQ(section.Width(), 8192);
 }

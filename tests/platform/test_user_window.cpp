@@ -1,4 +1,6 @@
 // The window tree: position changes and their messages, frame changes, z-order and destruction.
+#include <climits>
+
 #include "headless_fixture.h"
 
 using namespace plat;
@@ -98,4 +100,21 @@ TEST_F(WindowTest, CreationFailsWhenTheProcedureRefusesItOrTheParentIsGone) {
     HWnd top = makeWindow(nullptr, {0, 0, 10, 10});
     destroyWindow(top);
     EXPECT_EQ(makeWindow(nullptr, {0, 0, 5, 5}, 0, top), nullptr);
+}
+
+// Places and sizes from outside (a description, a script) can be anything: a window keeps them
+// within a range in which no frame arithmetic overflows and no back buffer outgrows memory.
+TEST_F(WindowTest, ExtremePlacesAndSizesAreHeldWithinRange) {
+    CreateParams cp;
+    cp.style = ws::Popup | ws::Caption | ws::ThickFrame;
+    cp.x = INT_MIN;
+    cp.y = INT_MAX;
+    cp.width = INT_MAX;
+    cp.height = INT_MAX;
+    HWnd w = createWindow(cp);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(windowRect(w), (Rect{-(1 << 24), 1 << 24, -(1 << 24) + 8192, (1 << 24) + 8192}));
+    EXPECT_FALSE(clientRect(w).empty());
+    setWindowPos(w, nullptr, INT_MAX, INT_MIN, -5, INT_MAX, swp::NoZOrder);
+    EXPECT_EQ(windowRect(w), (Rect{1 << 24, -(1 << 24), 1 << 24, -(1 << 24) + 8192}));
 }

@@ -73,7 +73,15 @@ SizeKind sizeKindOf(const Window* w) {
     return SizeKind::Restored;
 }
 
-Rect normalizedRect(int x, int y, int cx, int cy) { return Rect::fromSize(x, y, std::max(0, cx), std::max(0, cy)); }
+// Window places and sizes are held far beyond any screen but well inside the integer range, so
+// that no frame or client arithmetic overflows and no back buffer outgrows memory.
+constexpr int kMaxWindowPosition = 1 << 24, kMaxWindowSize = 8192;
+
+Rect normalizedRect(int x, int y, int cx, int cy) {
+    return Rect::fromSize(std::clamp(x, -kMaxWindowPosition, kMaxWindowPosition),
+                          std::clamp(y, -kMaxWindowPosition, kMaxWindowPosition), std::clamp(cx, 0, kMaxWindowSize),
+                          std::clamp(cy, 0, kMaxWindowSize));
+}
 
 Rect sanitizedClient(const Rect& r) {
     return {r.left, r.top, std::max(r.left, r.right), std::max(r.top, r.bottom)};
