@@ -29,60 +29,77 @@ void TZelThemeUse::Forget(TComponent* component) {
     if (component && component == link_) link_ = nullptr;
 }
 
-// --- TZelGraphicControl ---
+// --- TZelSkinned ---
 
-TZelGraphicControl::TZelGraphicControl(TComponent* owner) : TGraphicControl(owner) {
-    SetColor(clBtnFace);
+template <class Base>
+TZelSkinned<Base>::TZelSkinned(TComponent* owner) : Base(owner) {
     ThemeManager().RegisterClient(this);
 }
 
-TZelGraphicControl::~TZelGraphicControl() { ThemeManager().UnregisterClient(this); }
+template <class Base>
+TZelSkinned<Base>::~TZelSkinned() {
+    ThemeManager().UnregisterClient(this);
+}
 
-void TZelGraphicControl::SetThemeObject(const AnsiString& object) {
+template <class Base>
+void TZelSkinned<Base>::SetThemeObject(const AnsiString& object) {
     if (object == theme_.Object()) return;
     theme_.SetObject(object);
-    Invalidate();
+    this->Invalidate();
 }
 
-void TZelGraphicControl::SetThemeLink(TZelCustomThemeLink* link) {
+template <class Base>
+void TZelSkinned<Base>::SetThemeLink(TZelCustomThemeLink* link) {
     theme_.SetLink(link);
-    Invalidate();
+    this->Invalidate();
 }
 
-void TZelGraphicControl::Notification(TComponent* component, TOperation operation) {
-    TGraphicControl::Notification(component, operation);
+template <class Base>
+void TZelSkinned<Base>::Notification(TComponent* component, TOperation operation) {
+    Base::Notification(component, operation);
     if (operation == TOperation::Remove) theme_.Forget(component);
 }
 
-void TZelGraphicControl::WndProc(TMessage& message) {
+template <class Base>
+void TZelSkinned<Base>::WndProc(TMessage& message) {
     switch (message.Msg) {
         case kZelThemeChangeMessage: ThemeChanged(int(message.WParam)); return;
         case cm::MouseEnter: MouseEnter(); break;
         case cm::MouseLeave: MouseLeave(); break;
         default: break;
     }
-    TGraphicControl::WndProc(message);
+    Base::WndProc(message);
 }
 
-void TZelGraphicControl::MouseEnter() {
+template <class Base>
+void TZelSkinned<Base>::MouseEnter() {
     hot_ = true;
     if (OnMouseEnter) OnMouseEnter(this);
 }
 
-void TZelGraphicControl::MouseLeave() {
+template <class Base>
+void TZelSkinned<Base>::MouseLeave() {
     hot_ = false;
     if (OnMouseLeave) OnMouseLeave(this);
 }
 
-void TZelGraphicControl::ThemeChanged(int code) {
-    if (ZelRepaintsOnThemeChange(code)) Invalidate();
+template <class Base>
+void TZelSkinned<Base>::ThemeChanged(int code) {
+    if (ZelRepaintsOnThemeChange(code)) this->Invalidate();
 }
+
+template class TZelSkinned<TGraphicControl>;
+template class TZelSkinned<TCustomControl>;
+
+// --- TZelGraphicControl ---
+
+TZelGraphicControl::TZelGraphicControl(TComponent* owner) : TZelSkinned(owner) { SetColor(clBtnFace); }
 
 void TZelGraphicControl::Paint() {
     // The parent's paint that makes the background under the control would paint the control too;
     // it is drawn once, on top of that background.
     if (ThemeManager().CopyingBackgroundOf(*this)) return;
-    ZelPaintBuffered(Canvas(), {Width(), Height()}, performance_, [this] { PaintControl(); });
+    ZelPaintBuffered(Canvas(), {Width(), Height()}, Performance(), [this] { PaintControl(); });
 }
 
 void TZelGraphicControl::PaintControl() {
@@ -91,26 +108,6 @@ void TZelGraphicControl::PaintControl() {
 }
 
 // --- TZelControl ---
-
-TZelControl::TZelControl(TComponent* owner) : TCustomControl(owner) { ThemeManager().RegisterClient(this); }
-
-TZelControl::~TZelControl() { ThemeManager().UnregisterClient(this); }
-
-void TZelControl::SetThemeObject(const AnsiString& object) {
-    if (object == theme_.Object()) return;
-    theme_.SetObject(object);
-    Invalidate();
-}
-
-void TZelControl::SetThemeLink(TZelCustomThemeLink* link) {
-    theme_.SetLink(link);
-    Invalidate();
-}
-
-void TZelControl::Notification(TComponent* component, TOperation operation) {
-    TCustomControl::Notification(component, operation);
-    if (operation == TOperation::Remove) theme_.Forget(component);
-}
 
 void TZelControl::SetBevelSides(TZelBevelEdges sides) {
     bevels_.Sides = sides;
@@ -153,26 +150,6 @@ void TZelControl::BordersChanged() {
 
 plat::Rect TZelControl::ClientRect() const { return bevels_.ClientRect({0, 0, Width(), Height()}); }
 
-void TZelControl::WndProc(TMessage& message) {
-    switch (message.Msg) {
-        case kZelThemeChangeMessage: ThemeChanged(int(message.WParam)); return;
-        case cm::MouseEnter: MouseEnter(); break;
-        case cm::MouseLeave: MouseLeave(); break;
-        default: break;
-    }
-    TCustomControl::WndProc(message);
-}
-
-void TZelControl::MouseEnter() {
-    hot_ = true;
-    if (OnMouseEnter) OnMouseEnter(this);
-}
-
-void TZelControl::MouseLeave() {
-    hot_ = false;
-    if (OnMouseLeave) OnMouseLeave(this);
-}
-
 void TZelControl::DoEnter() {
     focused_ = true;
     Invalidate();
@@ -185,15 +162,11 @@ void TZelControl::DoExit() {
     TCustomControl::DoExit();
 }
 
-void TZelControl::ThemeChanged(int code) {
-    if (ZelRepaintsOnThemeChange(code)) Invalidate();
-}
-
 void TZelControl::EraseBackground(plat::Dc& dc) { (void)dc; }
 
 void TZelControl::PaintContent(plat::Dc& dc, const plat::Rect& area) {
     TCanvasBinding binding(Canvas(), dc, Font(), Color());
-    ZelPaintBuffered(Canvas(), {Width(), Height()}, performance_, [&] {
+    ZelPaintBuffered(Canvas(), {Width(), Height()}, Performance(), [&] {
         plat::Dc& target = *Canvas().Handle();
         {
             plat::DcStateSaver saved(target);
@@ -213,23 +186,12 @@ void TZelControl::PaintControl() {
 }
 
 static const bool registered =
-    RegisterClass<TZelGraphicControl>("TZelGraphicControl", "TGraphicControl")
-        .Property("Performance", &TZelGraphicControl::SetPerformance)
-        .Property("ThemeObject", &TZelGraphicControl::SetThemeObject)
-        .Property("ThemeLink", &TZelGraphicControl::SetThemeLink)
-        .Property("OnMouseEnter", &TZelGraphicControl::SetOnMouseEnter)
-        .Property("OnMouseLeave", &TZelGraphicControl::SetOnMouseLeave)
-        .Done() &&
-    RegisterClass<TZelControl>("TZelControl", "TCustomControl")
-        .Property("Performance", &TZelControl::SetPerformance)
-        .Property("ThemeObject", &TZelControl::SetThemeObject)
-        .Property("ThemeLink", &TZelControl::SetThemeLink)
+    RegisterZelSkinnedClass<TZelGraphicControl>("TZelGraphicControl", "TGraphicControl").Done() &&
+    RegisterZelSkinnedClass<TZelControl>("TZelControl", "TCustomControl")
         .Property("BevelSides", &TZelControl::SetBevelSides)
         .Property("BevelInner", &TZelControl::SetBevelInner)
         .Property("BevelOuter", &TZelControl::SetBevelOuter)
         .Property("BevelKind", &TZelControl::SetBevelKind)
         .Property("BevelWidth", &TZelControl::SetBevelWidth)
         .Property("BorderWidth", &TZelControl::SetBorderWidth)
-        .Property("OnMouseEnter", &TZelControl::SetOnMouseEnter)
-        .Property("OnMouseLeave", &TZelControl::SetOnMouseLeave)
         .Done();

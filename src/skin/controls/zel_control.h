@@ -3,6 +3,7 @@
 // changes, keep a hot flag while the pointer is inside, compose their paint as Performance says,
 // and name the theme object they ask the theme about.
 #pragma once
+#include "runtime/ClassRegistry.h"
 #include "runtime/Controls.h"
 #include "skin/controls/zel_bevel.h"
 #include "skin/controls/zel_buffered_paint.h"
@@ -41,10 +42,13 @@ private:
     TZelCustomThemeLink* link_ = nullptr;
 };
 
-class TZelGraphicControl : public TGraphicControl {
+// What the two bases share, over the runtime's graphic control or custom control: registration with
+// the theme manager, the theme object and link, Performance, and the hot flag with its events.
+template <class Base>
+class TZelSkinned : public Base {
 public:
-    explicit TZelGraphicControl(TComponent* owner);
-    ~TZelGraphicControl() override;
+    explicit TZelSkinned(TComponent* owner);
+    ~TZelSkinned() override;
 
     TZelPerformance Performance() const { return performance_; }
     void SetPerformance(TZelPerformance performance) { performance_ = performance; }
@@ -62,10 +66,6 @@ public:
     void WndProc(TMessage& message) override;
 
 protected:
-    // Composes the paint as Performance says; descendants paint in PaintControl.
-    void Paint() final;
-    // Default: the whole control in Color.
-    virtual void PaintControl();
     // A theme change of the theme manager; the default repaints.
     virtual void ThemeChanged(int code);
     virtual void MouseEnter();
@@ -79,17 +79,33 @@ private:
     bool hot_ = false;
 };
 
-class TZelControl : public TCustomControl {
-public:
-    explicit TZelControl(TComponent* owner);
-    ~TZelControl() override;
+// Registers a class derived from TZelSkinned with the properties it publishes; the caller goes on
+// with the class's own.
+template <class C>
+TClassRegistration<C> RegisterZelSkinnedClass(const char* name, const char* parentName) {
+    TClassRegistration<C> registration(name, parentName);
+    registration.Property("Performance", &C::SetPerformance)
+        .Property("ThemeObject", &C::SetThemeObject)
+        .Property("ThemeLink", &C::SetThemeLink)
+        .Property("OnMouseEnter", &C::SetOnMouseEnter)
+        .Property("OnMouseLeave", &C::SetOnMouseLeave);
+    return registration;
+}
 
-    TZelPerformance Performance() const { return performance_; }
-    void SetPerformance(TZelPerformance performance) { performance_ = performance; }
-    const AnsiString& ThemeObject() const { return theme_.Object(); }
-    void SetThemeObject(const AnsiString& object);
-    TZelCustomThemeLink* ThemeLink() const { return theme_.Link(); }
-    virtual void SetThemeLink(TZelCustomThemeLink* link);
+class TZelGraphicControl : public TZelSkinned<TGraphicControl> {
+public:
+    explicit TZelGraphicControl(TComponent* owner);
+
+protected:
+    // Composes the paint as Performance says; descendants paint in PaintControl.
+    void Paint() final;
+    // Default: the whole control in Color.
+    virtual void PaintControl();
+};
+
+class TZelControl : public TZelSkinned<TCustomControl> {
+public:
+    using TZelSkinned::TZelSkinned;
 
     TZelBevelEdges BevelSides() const { return bevels_.Sides; }
     void SetBevelSides(TZelBevelEdges sides);
@@ -105,18 +121,10 @@ public:
     int BorderWidth() const { return bevels_.BorderWidth; }
     void SetBorderWidth(int width);
 
-    bool Hot() const { return hot_; }
     // Whether the control has the focus, as its last enter and exit said.
     bool HasFocus() const { return focused_; }
     // The control less its border and bevels.
     plat::Rect ClientRect() const override;
-
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseLeave;
-    void SetOnMouseEnter(TNotifyEvent e) { OnMouseEnter = std::move(e); }
-    void SetOnMouseLeave(TNotifyEvent e) { OnMouseLeave = std::move(e); }
-
-    void WndProc(TMessage& message) override;
 
 protected:
     // Border (with the client rectangle left out), PaintControl, then the graphic children, all
@@ -128,21 +136,13 @@ protected:
     virtual void PaintBorder();
     // Default: the client rectangle in Color.
     virtual void PaintControl();
-    virtual void ThemeChanged(int code);
-    virtual void MouseEnter();
-    virtual void MouseLeave();
     void DoEnter() override;
     void DoExit() override;
-    void Notification(TComponent* component, TOperation operation) override;
-    const TZelThemeUse& ThemeUse() const { return theme_; }
     const TZelBevels& Bevels() const { return bevels_; }
     void BordersChanged();
 
 private:
-    TZelPerformance performance_ = TZelPerformance::pfNoBuffer;
-    TZelThemeUse theme_{*this};
     TZelBevels bevels_;
     TZelBevelKind bevelKind_ = TZelBevelKind::bkNone;
-    bool hot_ = false;
     bool focused_ = false;
 };
