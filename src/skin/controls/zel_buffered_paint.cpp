@@ -22,9 +22,13 @@ void ZelPaintBuffered(TCanvas& canvas, plat::Size size, TZelPerformance performa
         paint();
         return;
     }
+    // A control painted inside another's paint (a child of a control that composes in the shared
+    // buffer) must not draw over the pixels being composed there: it takes a bitmap of its own.
+    static bool sharedInUse = false;
+    const bool shared = performance == TZelPerformance::pfSharedBuffer && !sharedInUse;
     TZelBitmap own;
     TZelBitmap* buffer = &own;
-    if (performance == TZelPerformance::pfSharedBuffer) {
+    if (shared) {
         buffer = &ZelSharedBuffer(size);
     } else {
         own.SetSize(size.cx, size.cy);
@@ -34,6 +38,12 @@ void ZelPaintBuffered(TCanvas& canvas, plat::Size size, TZelPerformance performa
         return;
     }
     {
+        struct Claim {
+            bool& flag;
+            bool held;
+            ~Claim() { flag = held; }
+        } claim{sharedInUse, sharedInUse};
+        if (shared) sharedInUse = true;
         plat::DcStateSaver saved(*buffer->DC());
         TCanvasBinding binding(canvas, *buffer->DC());
         paint();
