@@ -123,6 +123,13 @@ void TClassInfo::AddProperty(TPropertyInfo p) {
 
 void TClassInfo::AddHandler(std::string name, HandlerBinder binder) { handlers_.emplace_back(std::move(name), std::move(binder)); }
 
+std::vector<std::string> TClassInfo::FieldNames() const {
+    std::vector<std::string> names;
+    for (const TClassInfo* c = this; c; c = c->Parent())
+        for (const auto& [name, binder] : c->fields_) names.push_back(name);
+    return names;
+}
+
 void TClassInfo::AddField(std::string name, FieldBinder binder) { fields_.emplace_back(std::move(name), std::move(binder)); }
 
 TClassInfo& RegisterClassInfo(const std::string& name, const std::string& parentName) {

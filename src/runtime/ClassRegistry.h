@@ -104,6 +104,8 @@ public:
     const TPropertyInfo* FindProperty(std::string_view name) const;
     const HandlerBinder* FindHandler(std::string_view name) const;
     const FieldBinder* FindField(std::string_view name) const;
+    // The names of the fields of this class and its base classes.
+    std::vector<std::string> FieldNames() const;
     // Own and inherited properties, base classes' first, each in stored order.
     std::vector<const TPropertyInfo*> Properties() const;
 

@@ -400,6 +400,11 @@ public:
         ApplyProperties(root_, desc.properties);
         for (const TObjectDescription& child : desc.children) ReadComponent(child, &root_);
         for (LocalReference& ref : local_) ResolveLocal(ref);
+        // The window's code relies on every component it names; a description without one of them
+        // is refused rather than leaving a field empty for a handler to run into.
+        for (const std::string& field : rootInfo_->FieldNames())
+            if (!root_.FindComponent(field))
+                ReadError(desc.name, desc.line, "Component " + field + " is missing from the description");
         RegisterGlobalComponent(&root_);
         for (TComponent* c : loaded_) c->Loaded();
     }

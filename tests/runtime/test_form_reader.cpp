@@ -237,7 +237,7 @@ TEST(DescriptionReader, AWindowNestedInItsOwnDescriptionIsAnError) {
     // Nested in another class's description, the window reads its own as usual.
     TProbeWindow::description = "object W: TProbeWindow\n  Tag = 3\nend";
     TProbeRoot root(nullptr);
-    ReadRootComponent(root, "object R: TProbeRoot\n  object Inner: TProbeWindow\n  end\nend");
+    ReadRootComponent(root, "object R: TProbeRoot\n  object Inner: TProbeWindow\n  end\n  object Probe1: TProbe\n  end\nend");
     const TComponent* inner = root.FindComponent("Inner");
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->Tag(), 3);
@@ -275,6 +275,9 @@ TEST(DescriptionReader, ErrorsNameTheLine) {
          "Error reading description, line 4: identifier expected"},
         {"object R: TProbeRoot\n  object P: TProbe\n    Text = 'a' +\n      'b'\n    Colour = 1\n  end\nend",
          "Error reading R, line 5: Property Colour of TProbe does not exist"},
+        // The window's code names Probe1; a description without it would leave the field empty.
+        {"object R: TProbeRoot\n  object P: TProbe\n  end\nend",
+         "Error reading R, line 1: Component Probe1 is missing from the description"},
     };
     for (const Case& c : cases) {
         TProbeRoot root(nullptr);
@@ -296,7 +299,7 @@ TEST(DescriptionReader, ReferenceToALaterWindowResolvesWhenItExists) {
     EXPECT_EQ(PendingReferenceCount(), 1);
 
     auto later = std::make_unique<TProbeRoot>(nullptr);
-    ReadRootComponent(*later, "object Later: TProbeRoot\n object Target: TProbe\n end\nend");
+    ReadRootComponent(*later, "object Later: TProbeRoot\n object Probe1: TProbe\n end\n object Target: TProbe\n end\nend");
     ResolvePendingReferences();
     EXPECT_EQ(PendingReferenceCount(), 0);
     EXPECT_EQ(early->Probe1->buddy, later->FindComponent("Target"));
