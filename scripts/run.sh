@@ -23,6 +23,21 @@ wait 200
 screenshot $shots/1-progress.png
 wait 1500
 screenshot $shots/2-main.png
+key Tab
+wait 50
+screenshot $shots/3-main-tab.png
+show Form3
+wait 50
+screenshot $shots/4-reading.png
+hide Form3
+show Form4
+wait 50
+screenshot $shots/5-about.png
+hide Form4
+show Form5
+wait 50
+screenshot $shots/6-support.png
+hide Form5
 dump
 quit
 SCRIPT
