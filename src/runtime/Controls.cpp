@@ -25,6 +25,19 @@ void DisplayMessageException(const Exception& e) {
     }
 }
 
+// The context seen from a child's top-left and clipped to it, for the length of the child's paint.
+class ChildView {
+public:
+    ChildView(plat::Dc& dc, const TControl& child) : saved_(dc) {
+        const plat::Point o = dc.origin();
+        dc.setOrigin({o.x + child.Left(), o.y + child.Top()});
+        dc.intersectClipRect({0, 0, child.Width(), child.Height()});
+    }
+
+private:
+    plat::DcStateSaver saved_;
+};
+
 // Button and move messages; the wheel goes to the focused window and has no point to route by.
 bool IsMouseMessage(plat::Msg m) { return m >= plat::msg::MouseMove && m <= plat::msg::MButtonUp; }
 
@@ -799,21 +812,22 @@ void TWinControl::PaintContent(plat::Dc& dc, const plat::Rect& area) {
     PaintControls(dc, area);
 }
 
-void TWinControl::PaintTo(plat::Dc& dc) {
-    if (handle_) {
-        plat::sendMessage(handle_, plat::msg::EraseBackground, plat::WParam(&dc), 0);
-        plat::sendMessage(handle_, plat::msg::Paint, plat::WParam(&dc), 0);
-    } else {
-        EraseBackground(dc);
-        PaintContent(dc, dc.clipBox());
+void TWinControl::PaintWindowTo(plat::Dc& dc) {
+    for (const plat::Msg m : {plat::msg::EraseBackground, plat::msg::Paint}) {
+        if (handle_) {
+            plat::sendMessage(handle_, m, plat::WParam(&dc), 0);
+        } else {
+            Perform(m, plat::WParam(&dc), 0);
+        }
     }
+}
+
+void TWinControl::PaintTo(plat::Dc& dc) {
+    PaintWindowTo(dc);
     for (TControl* c : std::vector<TControl*>(controls_)) {
         auto* w = dynamic_cast<TWinControl*>(c);
         if (!w || !w->Visible() || w->Width() <= 0 || w->Height() <= 0) continue;
-        plat::DcStateSaver saved(dc);
-        const plat::Point o = dc.origin();
-        dc.setOrigin({o.x + w->Left(), o.y + w->Top()});
-        dc.intersectClipRect({0, 0, w->Width(), w->Height()});
+        const ChildView view(dc, *w);
         w->PaintTo(dc);
     }
 }
@@ -826,10 +840,7 @@ void TWinControl::PaintControls(plat::Dc& dc, const plat::Rect& area) {
     for (TControl* c : std::vector<TControl*>(controls_)) {
         auto* g = dynamic_cast<TGraphicControl*>(c);
         if (!g || !g->Visible() || g->BoundsRect().intersect(area).empty()) continue;
-        plat::DcStateSaver saved(dc);
-        plat::Point o = dc.origin();
-        dc.setOrigin({o.x + g->Left(), o.y + g->Top()});
-        dc.intersectClipRect({0, 0, g->Width(), g->Height()});
+        const ChildView view(dc, *g);
         g->PaintOn(dc);
     }
 }

@@ -227,6 +227,8 @@ public:
     // the control's top-left corner. Erase and paint go through the window procedure, so that a
     // procedure installed over the window paints as it does on the screen.
     void PaintTo(plat::Dc& dc);
+    // The same without the windowed children: what the control's own window shows.
+    void PaintWindowTo(plat::Dc& dc);
 
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;

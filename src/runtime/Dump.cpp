@@ -85,12 +85,12 @@ void DumpControl(const TControl& control, std::string& out) {
     w.Number("visible", control.Visible() ? 1 : 0);
     w.Bounds("bounds", control.Left(), control.Top(), control.Width(), control.Height());
     w.Text("text", control.Text());
-    if (auto* windowed = dynamic_cast<const TWinControl*>(&control); windowed && windowed->Focused())
-        w.Number("focused", 1);
+    const auto* windowed = dynamic_cast<const TWinControl*>(&control);
+    if (windowed && windowed->Focused()) w.Number("focused", 1);
     control.DumpFields(w);
     out += w.Line() + "\n";
-    if (auto* parent = dynamic_cast<const TWinControl*>(&control)) {
-        for (int i = 0; i < parent->ControlCount(); ++i) DumpControl(*parent->Controls(i), out);
+    if (windowed) {
+        for (int i = 0; i < windowed->ControlCount(); ++i) DumpControl(*windowed->Controls(i), out);
     }
 }
 

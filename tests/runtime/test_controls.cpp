@@ -32,13 +32,11 @@ private:
     }
 };
 
-class GraphicControls : public RuntimeTest {
+class GraphicControls : public FormTest {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        Application->CreateForm(form);
-        form->SetBounds(100, 100, 300, 200);
-        form->Show();
+        FormTest::SetUp();
+        ShowForm(100, 100, 300, 200);
         for (TMouseProbe** probe : {&left, &right}) {
             *probe = new TMouseProbe(form);
             (*probe)->SetParent(form);
@@ -49,18 +47,6 @@ protected:
         pump();
     }
 
-    // A point of the form's client area on the screen.
-    plat::Point At(int x, int y) const { return form->ClientToScreen({x, y}); }
-    void Move(int x, int y) {
-        plat::input::mouseMove(At(x, y));
-        pump();
-    }
-    void Button(bool down, int x, int y) {
-        plat::input::mouseButton(plat::input::Button::Left, down, At(x, y));
-        pump();
-    }
-
-    TForm* form = nullptr;
     TMouseProbe* left = nullptr;
     TMouseProbe* right = nullptr;
     int formDowns = 0;

@@ -36,15 +36,13 @@ public:
     }
 };
 
-class SkinnedFormTest : public RuntimeTest {
+class SkinnedFormTest : public FormTest {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
+        FormTest::SetUp();
         ThemeManager().ClearCurrentTheme();
-        Application->CreateForm(form);
-        form->SetBounds(100, 100, 400, 300);
+        ShowForm(100, 100, 400, 300);
         form->SetColor(clBtnFace);
-        form->Show();
         pump();
     }
     void TearDown() override {
@@ -87,17 +85,4 @@ protected:
 
     // The pixel value a colour paints as.
     static plat::Pixel PixelOf(TColor color) { return plat::resolvePixel(color) & 0xFFFFFF; }
-
-    // A point of the form's client area on the screen.
-    plat::Point At(int x, int y) const { return form->ClientToScreen({x, y}); }
-    void Move(int x, int y) {
-        plat::input::mouseMove(At(x, y));
-        pump();
-    }
-    void Button(bool down, int x, int y) {
-        plat::input::mouseButton(plat::input::Button::Left, down, At(x, y));
-        pump();
-    }
-
-    TForm* form = nullptr;
 };

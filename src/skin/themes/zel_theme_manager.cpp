@@ -217,13 +217,6 @@ void TZelThemeManager::DrawParentBackground(TControl& control, plat::Dc& dc) {
         (*painter)(canvas, TZelParentPaintInfo{bounds, bounds, &control, parent});
     } else {
         // The parent paints itself (background first) into the context, seen from its own origin.
-        // Through the window procedure, so that a procedure installed over the parent paints.
-        if (parent->HandleAllocated()) {
-            plat::sendMessage(parent->WindowHandle(), plat::msg::EraseBackground, plat::WParam(&dc), 0);
-            plat::sendMessage(parent->WindowHandle(), plat::msg::Paint, plat::WParam(&dc), 0);
-        } else {
-            parent->Perform(plat::msg::EraseBackground, plat::WParam(&dc), 0);
-            parent->Perform(plat::msg::Paint, plat::WParam(&dc), 0);
-        }
+        parent->PaintWindowTo(dc);
     }
 }
