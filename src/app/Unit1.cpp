@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/Unit4.h"
 #include "app/Unit5.h"
 #include "runtime/ClassRegistry.h"
 
@@ -12,6 +13,14 @@ void TForm1::FormCreate(TObject*) { ZelListBox2->Items().SetText(ZelMemo1->Lines
 
 // The main window is not the application's main form; closing the progress window ends the program.
 void TForm1::FormClose(TObject*, TCloseAction&) { Form2->Close(); }
+
+void TForm1::ZelListBox1Click(TObject*) {}
+
+void TForm1::CustomItem3Click(TObject*) { Form2->Close(); }
+
+void TForm1::CustomItem4Click(TObject*) {}
+
+void TForm1::CustomItem5Click(TObject*) { Form4->ShowModal(); }
 
 void TForm1::zelfxButton2Click(TObject*) { Form5->ShowModal(); }
 
@@ -37,5 +46,9 @@ static const bool registered = RegisterClass<TForm1>("TForm1", "TForm")
     .Field("ZelZelmora1", &TForm1::ZelZelmora1)
     .Handler("FormCreate", &TForm1::FormCreate)
     .Handler("FormClose", &TForm1::FormClose)
+    .Handler("ZelListBox1Click", &TForm1::ZelListBox1Click)
+    .Handler("CustomItem3Click", &TForm1::CustomItem3Click)
+    .Handler("CustomItem4Click", &TForm1::CustomItem4Click)
+    .Handler("CustomItem5Click", &TForm1::CustomItem5Click)
     .Handler("zelfxButton2Click", &TForm1::zelfxButton2Click)
     .Done();

@@ -16,6 +16,10 @@ public:
 
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+    void ZelListBox1Click(TObject* Sender);
+    void CustomItem3Click(TObject* Sender);
+    void CustomItem4Click(TObject* Sender);
+    void CustomItem5Click(TObject* Sender);
     void zelfxButton2Click(TObject* Sender);
 
     TZelLabel* ZelLabel1 = nullptr;      // introduction
