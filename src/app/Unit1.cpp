@@ -1,7 +1,10 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/Unit3.h"
 #include "app/Unit4.h"
 #include "app/Unit5.h"
+#include "app/catalogue/EntryLookup.h"
+#include "platform/os/shell.h"
 #include "runtime/ClassRegistry.h"
 
 TForm1* Form1 = nullptr;
@@ -12,11 +15,33 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) { InitializeForm("Unit1"); }
 void TForm1::FormCreate(TObject*) { ZelListBox2->Items().SetText(ZelMemo1->Lines().Text()); }
 
 // The main window is not the application's main form; closing the progress window ends the program.
-void TForm1::FormClose(TObject*, TCloseAction&) { Form2->Close(); }
+// While a lookup waits for the archiver only painting goes on; a close that gets in all the same
+// waits for the next one.
+void TForm1::FormClose(TObject*, TCloseAction& Action) {
+    if (lookingUp_) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    Form2->Close();
+}
 
-void TForm1::ZelListBox1Click(TObject*) {}
+void TForm1::ZelListBox1Click(TObject*) {
+    if (lookingUp_) return;
+    lookingUp_ = true;
+    try {
+        ArchiveMemberReader reader(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, plat::programDirectory());
+        LookUpEntry({*ZelListBox1, *OrvListBox1, *OrvListBox2, *ZelLabel6, *ZelLabel7, *ZelMemo1, *ZelListBox2, *Form3},
+                    reader);
+    } catch (...) {
+        lookingUp_ = false;
+        throw;
+    }
+    lookingUp_ = false;
+}
 
-void TForm1::CustomItem3Click(TObject*) { Form2->Close(); }
+void TForm1::CustomItem3Click(TObject*) {
+    if (!lookingUp_) Form2->Close();
+}
 
 void TForm1::CustomItem4Click(TObject*) {}
 

@@ -61,6 +61,7 @@ object Form1: TForm1
       AlwaysShowScrlBar = False
       ThemeObject = 'default'
       TabOrder = 0
+      OnClick = ZelListBox1Click
     end
     object ZelLabel8: TZelLabel
       Left = 16

@@ -41,6 +41,9 @@ public:
     TZelThemeList* ZelThemeList1 = nullptr;
     TOrvStarter* OrvStarter1 = nullptr;
     TZelZelmora* ZelZelmora1 = nullptr;
+
+private:
+    bool lookingUp_ = false;  // a lookup is running; nested clicks, Exit and Close are ignored
 };
 
 extern TForm1* Form1;

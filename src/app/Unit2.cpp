@@ -1,6 +1,10 @@
 #include "app/Unit2.h"
+#include <iostream>
 #include "app/Unit1.h"
+#include "app/catalogue/CatalogueBuilder.h"
 #include "platform/os/clock.h"
+#include "platform/os/shell.h"
+#include "runtime/Application.h"
 #include "runtime/ClassRegistry.h"
 
 TForm2* Form2 = nullptr;
@@ -10,6 +14,11 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) { InitializeForm("Unit2"); }
 // Runs once: the timer is switched off first, so however long the work takes it never fires again.
 void TForm2::Timer1Timer(TObject*) {
     Timer1->SetEnabled(false);
+    ArchiveMemberReader reader(*OrvStarter1, *OrvFileCtrl1, plat::programDirectory());
+    CatalogueBuilder({*FileListBox1, *OrvListBox1, *ZelProgressBar1, *ZelProgressBar2, *Form1->OrvListBox2,
+                      *Form1->OrvListBox1, *Form1->ZelListBox1, *Form1->ZelLabel8},
+                     reader, [](const Exception& e) { Application->HandleException(e); }, std::cerr)
+        .Build();
     Hide();
     plat::sleepMs(100);
     Form1->Show();

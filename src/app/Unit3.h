@@ -10,6 +10,10 @@ public:
 
     TZelLabel* ZelLabel1 = nullptr;
     TZelZelmora* ZelZelmora1 = nullptr;
+
+protected:
+    // Never takes the activation: the name list keeps the focus while the notice is up.
+    void CreateParams(plat::CreateParams& params) override;
 };
 
 extern TForm3* Form3;

@@ -7,6 +7,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/os/codepage.h"
 #include "platform/platform.h"
 #include "runtime/Application.h"
 #include "runtime/Forms.h"
@@ -67,6 +68,19 @@ bool ParseArguments(int argc, char** argv, Arguments& args, std::string& error) 
     return true;
 }
 
+// Whatever was raised, the person who started the program gets a message, not a silent end.
+void ShowStartupError() {
+    try {
+        throw;
+    } catch (const Exception& e) {
+        Application->ShowException(e);
+    } catch (const std::exception& e) {
+        Application->ShowException(Exception(plat::utf8ToCp1251(e.what())));
+    } catch (...) {
+        Application->ShowException(Exception("Unknown error"));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,9 +126,9 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     try {
         narvil::RunProgram();
-    } catch (const Exception& e) {
+    } catch (...) {
         // Only start-up can get here; handlers report through the error display.
-        Application->ShowException(e);
+        ShowStartupError();
         exitCode = 1;
     }
     if (runner && runner->Failed()) exitCode = 2;

@@ -133,13 +133,22 @@ void TOrvStarter::Execute() {
         errorCode_ = result.error;
         Fire(OnError);
     } else {
-        if (OnFinished) {
+        // A process nobody waits for is still watched, so that it is reaped when it ends.
+        if (OnFinished || !wait_) {
             if (!pollTimer_) pollTimer_ = makeTimer(kPollInterval, [this](TObject*) { PollFinished(); });
             pollTimer_->SetEnabled(true);
         }
-        if (wait_) plat::waitProcess(process_, -1);
+        if (wait_) WaitForProcess(process_);
     }
     Fire(OnAfterStart);
+}
+
+void TOrvStarter::WaitForProcess(plat::ProcessHandle& process) {
+    if (!WhileWaiting) {
+        plat::waitProcess(process, -1);
+        return;
+    }
+    while (!plat::waitProcess(process, kWaitSlice)) WhileWaiting();
 }
 
 void TOrvStarter::PollFinished() {

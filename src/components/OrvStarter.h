@@ -1,6 +1,7 @@
 // TOrvStarter: starts a program or opens a document through the platform shell, optionally hidden,
 // optionally waiting for the started process to end; can start by itself at a set moment.
 #pragma once
+#include <functional>
 #include <memory>
 #include "platform/os/shell.h"
 #include "runtime/Classes.h"
@@ -65,6 +66,10 @@ public:
     // The process of the last start while its handle is held.
     const plat::ProcessHandle& Process() const { return process_; }
 
+    // Called about every kWaitSlice ms while Execute waits for the process; without it the wait
+    // blocks outright. Not stored: the program sets it (to keep its windows painted).
+    std::function<void()> WhileWaiting;
+
     TNotifyEvent OnBeforeStart, OnAfterStart, OnError, OnFinished;
     void SetOnBeforeStart(TNotifyEvent e) { OnBeforeStart = std::move(e); }
     void SetOnAfterStart(TNotifyEvent e) { OnAfterStart = std::move(e); }
@@ -72,9 +77,11 @@ public:
     void SetOnFinished(TNotifyEvent e) { OnFinished = std::move(e); }
 
     static constexpr unsigned kPollInterval = 500, kAutoStartInterval = 1000;
+    static constexpr int kWaitSlice = 20;
 
 private:
     plat::StartInfo Request() const;
+    void WaitForProcess(plat::ProcessHandle& process);
     void PollFinished();
     void CheckStartTime();
     void StopPolling();

@@ -11,9 +11,10 @@ namespace plat {
 // arguments, double quotes group, backslashes escape quotes only in front of them).
 std::vector<std::string> splitCommandLine(std::string_view line);
 
-// Failure codes of a program start (the classic shell's error numbers, all at most 32).
+// Failure codes of a program start (the classic shell's error numbers, all at most 32, never 0: a
+// caller reads 0 as a start that went well). OutOfMemory also stands for any reason without a code.
 namespace shellerr {
-constexpr int OutOfMemory = 0, FileNotFound = 2, PathNotFound = 3, AccessDenied = 5, BadFormat = 11,
+constexpr int OutOfMemory = 8, FileNotFound = 2, PathNotFound = 3, AccessDenied = 5, BadFormat = 11,
               NoAssociation = 31;
 }  // namespace shellerr
 

@@ -487,11 +487,24 @@ void TZelListBox::Click() {
     if (Count() > 0) TZelControl::Click();
 }
 
+bool TZelListBox::IsRepeatFollowedBySame(const TMessage& message) const {
+    constexpr plat::LParam kRepeat = plat::LParam(1) << 30;  // the key was down before
+    plat::Message next;
+    return (message.LParam & kRepeat) &&
+           plat::peekMessage(next, plat::PeekFlags::NoRemove, plat::msg::KeyDown, plat::msg::KeyDown) &&
+           next.hwnd == WindowHandle() && next.wParam == plat::WParam(message.WParam) && (next.lParam & kRepeat);
+}
+
 void TZelListBox::WndProc(TMessage& message) {
     switch (message.Msg) {
         case plat::msg::MouseWheel:
             WheelScroll(plat::hiWord(plat::LParam(message.WParam)));
             return;
+        case plat::msg::KeyDown:
+            // A held key's repeats that queued up while a move was being handled make one move, so
+            // the list stops as soon as the key is let go.
+            if (IsRepeatFollowedBySame(message)) return;
+            break;
         case plat::msg::CaptureChanged:
             // Taken away (by another window, or released by someone else): the press is over.
             if (reinterpret_cast<plat::HWnd>(message.LParam) != WindowHandle()) {
@@ -661,7 +674,7 @@ void TZelListBox::DrawItemText(const AnsiString& text, const plat::Rect& rect, T
     dc.selectFont(Canvas().Font().Handle());
     dc.setTextColor(color);
     dc.setBkMode(plat::BkMode::Transparent);
-    plat::Rect r{rect.left + 2, rect.top, rect.right, rect.bottom};
+    plat::Rect r{rect.left + kTextInset, rect.top, rect.right, rect.bottom};
     const unsigned flags = wordWrap_ ? plat::dt::WordBreak | plat::dt::NoPrefix
                                      : plat::dt::SingleLine | plat::dt::VCenter | plat::dt::NoPrefix;
     dc.drawTextW(plat::cp1251ToUtf16(text), r, flags);

@@ -63,6 +63,8 @@ public:
     plat::Rect ItemRect(int index) const;
     // The client width less the scroll bar (when shown or always kept) and the check box column.
     int ItemWidth() const;
+    // Item text starts this far into the item.
+    static constexpr int kTextInset = 2;
     TZelScrollBar& ScrollBar() const { return *scrollBar_; }
 
     int ItemHeight() const { return itemHeight_; }
@@ -131,6 +133,7 @@ private:
     using VisibleItem = std::pair<int, plat::Rect>;
 
     int Count() const;
+    bool IsRepeatFollowedBySame(const TMessage& message) const;
     void ItemsChanged();
     void LayoutChanged();
     void UpdateScrollRange();

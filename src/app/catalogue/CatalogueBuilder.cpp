@@ -1,0 +1,86 @@
+#include "app/catalogue/CatalogueBuilder.h"
+#include <ostream>
+#include "components/ArchiverCommand.h"
+#include "platform/os/clock.h"
+#include "platform/os/codepage.h"
+
+namespace {
+
+constexpr int kOverallMax = 300;
+
+}  // namespace
+
+int OverallProgress(int archive, int line, int lines, int archives) {
+    // Multiplied before dividing, so that the bar shares out all 300 steps for any count.
+    return (kOverallMax * archive + kOverallMax * line / lines) / archives;
+}
+
+CatalogueBuilder::CatalogueBuilder(const CatalogueParts& parts, ArchiveMemberReader& reader,
+                                   std::function<void(const Exception&)> report, std::ostream& notes)
+    : parts_(parts), reader_(reader), report_(std::move(report)), notes_(notes) {}
+
+void CatalogueBuilder::Build() {
+    parts_.overall.SetPosition(0);
+    ListArchives();
+    for (int i = 0; i != parts_.archiveList.Items().Count(); ++i)
+        if (!AddArchive(i)) break;
+    ShowNames();
+}
+
+int CatalogueBuilder::ListArchives() {
+    parts_.archiveList.SetDirectory(reader_.Folder());
+    TStrings& names = parts_.archiveList.Items();
+    for (int i = 0; i < names.Count();) {
+        try {
+            CheckArchiveName(names.Get(i));
+            ++i;
+        } catch (const EArchiveNameError& e) {
+            notes_ << "narvil: " << plat::cp1251ToUtf8(e.Message + plat::cp1251(" — архив пропущен")) << '\n';
+            names.Delete(i);
+        }
+    }
+    return names.Count();
+}
+
+bool CatalogueBuilder::AddArchive(int archive) {
+    const AnsiString name = parts_.archiveList.Items().Get(archive);
+    TOrvListItems& index = parts_.scratch.Items();
+    index.Clear();
+    AnsiString header;
+    try {
+        reader_.Read(IndexExtractionArguments(name), "0.txt", index);
+        header = index.Get(0);
+    } catch (const Exception& e) {
+        report_(e);
+        // The archive keeps its number, so that the names of the archives after it stay theirs.
+        parts_.archiveRecords.Items().Add("//0/" + name);
+        return dynamic_cast<const EArchiverStartError*>(&e) == nullptr;
+    }
+    parts_.archiveRecords.Items().Add(header + "/" + IntToStr(index.Count() - 1) + "/" + name);
+    index.Delete(0);
+    AddNames(archive);
+    return true;
+}
+
+void CatalogueBuilder::AddNames(int archive) {
+    const TOrvListItems& index = parts_.scratch.Items();
+    const int lines = index.Count(), archives = parts_.archiveList.Items().Count();
+    parts_.current.SetMax(lines);
+    parts_.current.SetPosition(0);
+    for (int j = 0; j != index.Count(); ++j) {
+        parts_.nameRecords.Items().Add(index.Get(j) + " " + IntToStr(archive));
+        parts_.overall.SetPosition(OverallProgress(archive, j, lines, archives));
+        parts_.current.SetPosition(j);
+        plat::sleepMs(1);
+    }
+}
+
+void CatalogueBuilder::ShowNames() {
+    TStringList names;
+    for (int k = 0; k != parts_.nameRecords.Count(); ++k) names.Add(parts_.nameRecords.ItemColumn(k, 0));
+    // Appended as one change, so the list lays itself out once.
+    parts_.nameList.Items().AddStrings(names);
+    // The first letter is the Latin C, as the program has always shown it.
+    parts_.countLine.SetCaption("C" + plat::cp1251("одержится: ") + IntToStr(parts_.nameList.Items().Count()) +
+                                plat::cp1251(" элемент(а/ов)"));
+}
