@@ -3,7 +3,9 @@
 
 namespace narvil {
 
-// Creates the application's windows in their order and runs the event loop until the program ends.
+// Sets the application's title and creates its windows in their order.
+void CreateProgramWindows();
+// Creates the windows and runs the event loop until the program ends.
 void RunProgram();
 
 }  // namespace narvil

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -131,6 +132,19 @@ TEST_F(OrvStarterTimerTest, FinishedFiresOnceOnTheFirstPollAfterTheEnd) {
     plat::waitProcess(process, -1);  // ended for sure before the virtual clock moves
     runUntil(3000);
     EXPECT_EQ(finishedAt, std::vector<std::uint32_t>{500});
+    EXPECT_FALSE(starter.Process().valid());
+}
+
+TEST_F(OrvStarterTimerTest, AProcessNobodyWaitsForIsReapedOnceItHasEnded) {
+    starter.SetParameters("-c \"exit 0\"");
+    starter.Execute();
+    const int pid = starter.Process().pid;
+    ASSERT_GT(pid, 0);
+    // Ended, but still the program's child until someone collects it.
+    for (int i = 0; i < 200 && readAll("/proc/" + std::to_string(pid) + "/stat").find(") Z ") == std::string::npos; ++i)
+        usleep(10'000);
+    runUntil(1000);
+    EXPECT_EQ(kill(pid, 0), -1);
     EXPECT_FALSE(starter.Process().valid());
 }
 

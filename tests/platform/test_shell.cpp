@@ -177,6 +177,8 @@ TEST_F(Processes, FailedStartsReportTheClassicErrors) {
     missingFolder.directory = fromNativePath((dir_ / "nowhere").string());
     StartInfo unknownVerb = hidden("/bin/true");
     unknownVerb.verb = "properties";
+    StartInfo tooLong = hidden("/bin/true");
+    tooLong.parameters = std::string(200'000, 'x');  // longer than one argument may be
     const std::vector<Case> cases = {
         {hidden(fromNativePath((dir_ / "missing.exe").string())), shellerr::FileNotFound},
         {hidden("narvil-no-such-program"), shellerr::FileNotFound},
@@ -185,6 +187,8 @@ TEST_F(Processes, FailedStartsReportTheClassicErrors) {
         {hidden(badFormat), shellerr::BadFormat},
         {unknownVerb, shellerr::NoAssociation},
         {hidden(""), shellerr::FileNotFound},
+        // A reason without a code of its own: never 0, which a caller would read as success.
+        {tooLong, 8},
     };
     for (const auto& c : cases) {
         StartResult r = shellExecute(c.info);

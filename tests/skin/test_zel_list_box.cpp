@@ -347,6 +347,29 @@ TEST_F(ZelListBoxTest, HoldingTheDownArrowStepsAtOnceAfterTheDelayThenAtTheRateT
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(ZelListBoxTest, RepeatsOfAHeldKeyThatQueuedUpMoveOnceAndTheListStopsOnRelease) {
+    Fill(30);
+    list->SetFocus();
+    list->SetItemIndex(5);
+    clicks.clear();
+    // The first press and three repeats arrive while the program is busy, then the key is let go.
+    for (int i = 0; i < 4; ++i) plat::input::key(plat::vk::Down, true, 0);
+    plat::input::key(plat::vk::Down, false, 0);
+    Settle();
+    EXPECT_EQ(clicks, (Ints{6, 7}));
+    // Repeats of different keys are each kept.
+    list->SetItemIndex(5);
+    clicks.clear();
+    plat::input::key(plat::vk::Down, true, 0);
+    plat::input::key(plat::vk::Down, true, 0);
+    plat::input::key(plat::vk::Up, true, 0);
+    plat::input::key(plat::vk::Up, true, 0);
+    plat::input::key(plat::vk::Down, false, 0);
+    plat::input::key(plat::vk::Up, false, 0);
+    Settle();
+    EXPECT_EQ(clicks, (Ints{6, 7, 6, 5}));
+}
+
 TEST_F(ZelListBoxTest, LosingTheCaptureOrTheFocusEndsAPressWithoutAClick) {
     auto* other = new TZelListBox(form);
     other->SetBounds(200, 16, 100, 100);

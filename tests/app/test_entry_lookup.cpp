@@ -1,0 +1,146 @@
+// The lookup of a picked name over small catalogues packed for each case.
+#include <gtest/gtest.h>
+#include "app/catalogue/EntryLookup.h"
+#include "catalogue_fixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class EntryLookupTest : public CatalogueTest {
+protected:
+    // Packs the catalogue, builds, and shows the windows as after start-up.
+    void Build() {
+        Builder().Build();
+        ASSERT_TRUE(reports.empty());
+        Form1->Show();
+        pump();
+    }
+    EntryLookupParts Parts() const {
+        return {*Form1->ZelListBox1, *Form1->OrvListBox1, *Form1->OrvListBox2, *Form1->ZelLabel6,
+                *Form1->ZelLabel7,   *Form1->ZelMemo1,    *Form1->ZelListBox2, *Form3};
+    }
+    // Picks row `row` (-1: none) and looks it up; the error's message, or "" when it went well.
+    std::string LookUp(int row) {
+        Form1->ZelListBox1->SetItemIndex(row);
+        try {
+            LookUpEntry(Parts(), *reader);
+        } catch (const Exception& e) {
+            return Utf8(e.Message);
+        }
+        return "";
+    }
+    Strings Meaning() const { return Lines(Form1->ZelListBox2->Items()); }
+    std::string Provider() const { return Utf8(Form1->ZelLabel6->Caption()); }
+    std::string Description() const { return Utf8(Form1->ZelLabel7->Caption()); }
+    // A record that the catalogue could not have made, shown as the last row.
+    int AddRow(const std::string& nameRecord) {
+        Form1->OrvListBox1->Items().Insert(Form1->OrvListBox1->Count(), plat::utf8ToCp1251(nameRecord));
+        return Form1->ZelListBox1->Items().Add(plat::utf8ToCp1251(nameRecord.substr(0, nameRecord.find(' '))));
+    }
+};
+
+}  // namespace
+
+TEST_F(EntryLookupTest, APickedNameShowsItsProviderDescriptionAndWrappedTextAndLeavesNoFile) {
+    Pack("a.oop", {"Клуб/Народные имена", "Анна 7", "Борис 12"},
+         {{"7", "Первая строка.\n\nПосле пустой строки.\n"}, {"12", "Одна строка.\n\n"}});
+    Build();
+    const plat::HWnd focusedBefore = plat::focus();
+    EXPECT_EQ(LookUp(0), "");
+    EXPECT_EQ(Provider(), "Клуб");
+    EXPECT_EQ(Description(), "Народные имена");
+    EXPECT_EQ(Meaning(), (Strings{"Первая строка.", "", "После пустой строки."}));
+    EXPECT_FALSE(Form3->Visible());
+    EXPECT_EQ(plat::focus(), focusedBefore);
+    // An entry ending in an empty line shows no empty last row.
+    EXPECT_EQ(LookUp(1), "");
+    EXPECT_EQ(Meaning(), Strings{"Одна строка."});
+    EXPECT_EQ(FolderContents(), (Strings{"Rar.exe", "a.oop"}));
+}
+
+TEST_F(EntryLookupTest, ALongLineIsWrappedAtBlanksToTheRowsOfTheMeaningList) {
+    std::string line;
+    for (int i = 0; i < 80; ++i) line += (i ? " " : "") + std::string("слово") + std::to_string(i);
+    Pack("a.oop", {"P/D", "Анна 1"}, {{"1", line + "\n"}});
+    Build();
+    ASSERT_EQ(LookUp(0), "");
+    const Strings rows = Meaning();
+    ASSERT_GT(rows.size(), 3u);
+    std::string joined;
+    for (const std::string& row : rows) joined += (joined.empty() ? "" : " ") + row;
+    EXPECT_EQ(joined, line);  // broken only at blanks, and every blank at a break is gone
+    // Every row fits beside the scroll bar, which the rows make necessary.
+    TZelListBox& meaning = *Form1->ZelListBox2;
+    ASSERT_TRUE(meaning.ScrollBar().Visible());
+    TCanvas& canvas = meaning.Canvas();
+    canvas.Font().Assign(meaning.Font());
+    for (int i = 0; i < meaning.Items().Count(); ++i)
+        EXPECT_LE(canvas.TextWidth(meaning.Items().Get(i)), meaning.ItemWidth() - TZelListBox::kTextInset) << i;
+}
+
+TEST_F(EntryLookupTest, AFileOfTheEntrysNameInTheFolderIsReplacedAndDeleted) {
+    Pack("a.oop", {"P/D", "Анна 1"}, {{"1", "Из архива.\n"}});
+    Build();
+    folder.write("1.txt", "Old text\r\n");
+    EXPECT_EQ(LookUp(0), "");
+    EXPECT_EQ(Meaning(), Strings{"Из архива."});
+    EXPECT_EQ(FolderContents(), (Strings{"Rar.exe", "a.oop"}));
+}
+
+TEST_F(EntryLookupTest, FailuresBeforeTheArchiverChangeNothing) {
+    Pack("a.oop", {"P/D", "Анна 1"});
+    Build();
+    const struct {
+        std::string record;  // "" picks no row
+        std::string message;
+    } cases[] = {
+        {"", "List index out of bounds (-1)"},
+        {" 0", "'' is not a valid integer value"},  // an empty index line
+        {"Ян 5 x", "'x' is not a valid integer value"},
+        {"Ян 5 7", "List index out of bounds (7)"},
+    };
+    for (const auto& c : cases) {
+        const int row = c.record.empty() ? -1 : AddRow(c.record);
+        EXPECT_EQ(LookUp(row), c.message) << c.record;
+        EXPECT_EQ(Provider(), "Нет данных") << c.record;
+        EXPECT_EQ(Description(), "Нет данных") << c.record;
+        EXPECT_EQ(Meaning(), Strings{"Для начала выберите имя."}) << c.record;
+        EXPECT_FALSE(Form3->Visible()) << c.record;
+    }
+}
+
+TEST_F(EntryLookupTest, FailuresOfTheArchiverShowTheNewLabelsAnEmptyMeaningAndNoNotice) {
+    Pack("a.oop", {"Клуб/Имена", "Анна 1"});
+    Build();
+    ASSERT_EQ(LookUp(0), "");
+    const struct {
+        std::string record;
+        std::string message;
+        bool withoutArchiver = false;
+    } cases[] = {
+        {"Ян 9 0", FileOpenError("9.txt")},  // no such member
+        {"Ян -r 0", "Недопустимый идентификатор статьи \"-r\" в указателе архива"},
+        {"Ян 1 0", FileOpenError("1.txt"), true},
+    };
+    for (const auto& c : cases) {
+        if (c.withoutArchiver) std::filesystem::remove(folder / "Rar.exe");
+        EXPECT_EQ(LookUp(AddRow(c.record)), c.message) << c.record;
+        EXPECT_EQ(Provider(), "Клуб") << c.record;
+        EXPECT_EQ(Description(), "Имена") << c.record;
+        EXPECT_TRUE(Meaning().empty()) << c.record;
+        EXPECT_FALSE(Form3->Visible()) << c.record;
+        ASSERT_EQ(LookUp(-1), "List index out of bounds (-1)");
+    }
+    EXPECT_EQ(FolderContents(), Strings{"a.oop"});
+}
+
+TEST_F(EntryLookupTest, AnArchiveRecordNamingAnotherFileIsRefusedOrFailsCleanly) {
+    Pack("a.oop", {"P/D", "Анна 1"});
+    Build();
+    Form1->OrvListBox2->Items().Add("P2/D2/1/-ai.oop");  // a header with a "/" too few or many
+    Form1->OrvListBox2->Items().Add("P3/D3/1/missing.oop");
+    EXPECT_EQ(LookUp(AddRow("Ян 1 1")), "Недопустимое имя архива \"-ai.oop\"");
+    EXPECT_EQ(LookUp(AddRow("Ян 1 2")), FileOpenError("1.txt"));
+    EXPECT_EQ(FolderContents(), (Strings{"Rar.exe", "a.oop"}));
+}
