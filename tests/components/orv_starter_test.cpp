@@ -18,10 +18,14 @@ std::string readAll(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A starter that runs the shell hidden in a scratch folder and records its events in order.
+// A starter that runs the shell hidden in a scratch folder and records its events in order, on a
+// headless display (a process nobody waits for is watched by a timer).
 class OrvStarterTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        auto backend = std::make_unique<plat::HeadlessBackend>();
+        display = backend.get();
+        plat::setBackend(std::move(backend));
         starter.SetCommand("/bin/sh");
         starter.SetDefaultDir(folder.path().string());
         starter.SetStartOption(TOrvStarterOptions::soSW_HIDE);
@@ -30,9 +34,15 @@ protected:
         starter.OnError = [this](TObject*) { events.push_back("error"); };
     }
 
+    void TearDown() override {
+        starter.SetAutoStart(false);
+        plat::setBackend(nullptr);
+    }
+
     TempFolder folder;
     TOrvStarter starter{nullptr};
     std::vector<std::string> events;
+    plat::HeadlessBackend* display = nullptr;
 };
 
 }  // namespace
@@ -87,16 +97,6 @@ namespace {
 // `untilMs`.
 class OrvStarterTimerTest : public OrvStarterTest {
 protected:
-    void SetUp() override {
-        auto backend = std::make_unique<plat::HeadlessBackend>();
-        display = backend.get();
-        plat::setBackend(std::move(backend));
-        OrvStarterTest::SetUp();
-    }
-    void TearDown() override {
-        starter.SetAutoStart(false);
-        plat::setBackend(nullptr);
-    }
     void runUntil(std::uint64_t untilMs) {
         display->setDriver([this, untilMs](std::optional<std::uint64_t> deadline) {
             if (!deadline || *deadline > untilMs) return false;
@@ -106,8 +106,6 @@ protected:
         plat::Message m;
         while (plat::getMessage(m)) plat::dispatchMessage(m);
     }
-
-    plat::HeadlessBackend* display = nullptr;
 };
 
 // The local date and time of `t` as days since 30 December 1899.
