@@ -34,3 +34,11 @@ bytes 0 >theme_item/empty.bin
 head -n 5 ../../data/folk/index.txt | sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 >string_list/index_cp1251.txt
 { cp1251 $'Анна\rборис\n\nВера\r\nанна'; bytes 0x98 0; printf tail; } >string_list/line_ends.txt
 cp1251 $'Славянские_имена.oop\nАнна' >archiver_arguments/cyrillic.txt
+
+# Catalogue files: an index with an empty line, a NUL, then an entry with a line long enough to
+# wrap and a line break at its end; an index of a lone header over an entry of empty lines.
+mkdir -p catalogue_files
+{ cp1251 $'Клуб/Имена\r\nАнна 1\r\n\r\nБорис 2\r\n'; bytes 0
+  cp1251 $'Первая строка текста, довольно длинная, чтобы перенестись на следующую строку списка.\r\n\r\nВторая.\r\n'; } \
+  >catalogue_files/index_and_entry.bin
+{ printf 'P/D'; bytes 0; printf '\r\n\r\n'; } >catalogue_files/header_only.bin

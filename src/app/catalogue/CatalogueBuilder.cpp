@@ -44,27 +44,25 @@ int CatalogueBuilder::ListArchives() {
 
 bool CatalogueBuilder::AddArchive(int archive) {
     const AnsiString name = parts_.archiveList.Items().Get(archive);
-    TOrvListItems& index = parts_.scratch.Items();
-    index.Clear();
-    AnsiString header;
+    parts_.scratch.Clear();
     try {
-        reader_.Read(IndexExtractionArguments(name), "0.txt", index);
-        header = index.Get(0);
+        reader_.Read(IndexExtractionArguments(name), "0.txt", parts_.scratch.Items());
+        AddIndex(archive, parts_.archiveList.Items().Count(), name);
     } catch (const Exception& e) {
         report_(e);
         // The archive keeps its number, so that the names of the archives after it stay theirs.
         parts_.archiveRecords.Items().Add("//0/" + name);
         return dynamic_cast<const EArchiverStartError*>(&e) == nullptr;
     }
-    parts_.archiveRecords.Items().Add(header + "/" + IntToStr(index.Count() - 1) + "/" + name);
-    index.Delete(0);
-    AddNames(archive);
     return true;
 }
 
-void CatalogueBuilder::AddNames(int archive) {
-    const TOrvListItems& index = parts_.scratch.Items();
-    const int lines = index.Count(), archives = parts_.archiveList.Items().Count();
+void CatalogueBuilder::AddIndex(int archive, int archives, const AnsiString& name) {
+    TOrvListItems& index = parts_.scratch.Items();
+    // An empty index has no header: "List index out of bounds (0)".
+    parts_.archiveRecords.Items().Add(index.Get(0) + "/" + IntToStr(index.Count() - 1) + "/" + name);
+    index.Delete(0);
+    const int lines = index.Count();
     parts_.current.SetMax(lines);
     parts_.current.SetPosition(0);
     for (int j = 0; j != index.Count(); ++j) {

@@ -42,11 +42,14 @@ public:
     // Reads archive `archive`'s index into the records. A failing archive is reported and keeps its
     // number with an empty record; false when the archiver cannot be started at all.
     bool AddArchive(int archive);
+    // Turns the index file in the scratch list (header first) into the archive record of archive
+    // `archive` of `archives`, file `name`, and its name records. An empty index raises the
+    // list-index error for line 0 and adds nothing.
+    void AddIndex(int archive, int archives, const AnsiString& name);
     // Fills the name list from the name records and sets the count line.
     void ShowNames();
 
 private:
-    void AddNames(int archive);
 
     CatalogueParts parts_;
     ArchiveMemberReader& reader_;

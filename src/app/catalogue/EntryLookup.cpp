@@ -11,14 +11,6 @@ void FitWrapper(TZelMemo& wrapper, const TZelListBox& meaning) {
     wrapper.SetWidth(wrapper.Width() + rowText - wrapper.WrapWidth());
 }
 
-void ShowWrapped(const TZelMemo& wrapper, TZelListBox& meaning) {
-    std::vector<AnsiString> lines = wrapper.DisplayLines();
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    TStringList rows;
-    for (const AnsiString& line : lines) rows.Add(line);
-    meaning.Items().Assign(rows);
-}
-
 // Shown without taking the focus from the name list, and painted before the archiver keeps the
 // program busy.
 class NoticeShown {
@@ -37,6 +29,15 @@ private:
 
 }  // namespace
 
+void ShowEntryText(TZelMemo& wrapper, TZelListBox& meaning) {
+    FitWrapper(wrapper, meaning);
+    std::vector<AnsiString> lines = wrapper.DisplayLines();
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    TStringList rows;
+    for (const AnsiString& line : lines) rows.Add(line);
+    meaning.Items().Assign(rows);
+}
+
 void LookUpEntry(const EntryLookupParts& parts, ArchiveMemberReader& reader) {
     const int picked = parts.nameList.ItemIndex();
     const auto archive = [&] { return StrToInt(parts.nameRecords.ItemColumn(picked, 2)); };
@@ -48,9 +49,8 @@ void LookUpEntry(const EntryLookupParts& parts, ArchiveMemberReader& reader) {
         const AnsiString archiveName = parts.archiveRecords.ItemColumn(archive(), 3);
         const AnsiString id = parts.nameRecords.ItemColumn(picked, 1);
         const AnsiString arguments = EntryExtractionArguments(archiveName, id);
-        FitWrapper(parts.wrapper, parts.meaning);
         reader.Read(arguments, id + ".txt", parts.wrapper.Lines());
-        ShowWrapped(parts.wrapper, parts.meaning);
+        ShowEntryText(parts.wrapper, parts.meaning);
     } catch (...) {
         // No other name's text may stand under this name's provider while the error shows.
         parts.meaning.Items().Clear();

@@ -19,6 +19,10 @@ struct EntryLookupParts {
     TCustomForm& notice;    // shown while the archiver runs
 };
 
+// Shows the entry text held by `wrapper` in `meaning`, one row per display line, wrapped in the
+// meaning list's font to the width of its rows beside the scroll bar.
+void ShowEntryText(TZelMemo& wrapper, TZelListBox& meaning);
+
 // Raises the error of the first step that fails. A failure before the archiver runs changes
 // nothing; a later one leaves the meaning list empty. The notice is hidden on every path.
 void LookUpEntry(const EntryLookupParts& parts, ArchiveMemberReader& reader);
