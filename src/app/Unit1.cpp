@@ -27,16 +27,14 @@ void TForm1::FormClose(TObject*, TCloseAction& Action) {
 
 void TForm1::ZelListBox1Click(TObject*) {
     if (lookingUp_) return;
-    lookingUp_ = true;
-    try {
-        ArchiveMemberReader reader(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, plat::programDirectory());
-        LookUpEntry({*ZelListBox1, *OrvListBox1, *OrvListBox2, *ZelLabel6, *ZelLabel7, *ZelMemo1, *ZelListBox2, *Form3},
-                    reader);
-    } catch (...) {
-        lookingUp_ = false;
-        throw;
-    }
-    lookingUp_ = false;
+    const struct Busy {
+        bool& flag;
+        explicit Busy(bool& f) : flag(f) { flag = true; }
+        ~Busy() { flag = false; }
+    } busy(lookingUp_);
+    ArchiveMemberReader reader(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, plat::programDirectory());
+    LookUpEntry({*ZelListBox1, *OrvListBox1, *OrvListBox2, *ZelLabel6, *ZelLabel7, *ZelMemo1, *ZelListBox2, *Form3},
+                reader);
 }
 
 void TForm1::CustomItem3Click(TObject*) {

@@ -56,6 +56,17 @@ TEST_F(OrvStarterTest, HiddenProgramIsWaitedForAndHasNoTerminal) {
     EXPECT_EQ(events, (std::vector<std::string>{"before", "after"}));
 }
 
+TEST_F(OrvStarterTest, WhileWaitingRunsDuringTheWaitOnly) {
+    starter.SetWait(true);
+    starter.SetParameters("-c \"sleep 0.2; echo done > out.txt\"");
+    std::vector<std::string> seen;
+    starter.WhileWaiting = [&] { seen.push_back(readAll(folder / "out.txt")); };
+    starter.Execute();
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front(), "");  // called while the program still ran, and
+    EXPECT_EQ(readAll(folder / "out.txt"), "done\n");  // Execute returned after it had ended
+}
+
 TEST_F(OrvStarterTest, MissingProgramReportsCodeTwoAndWaitsForNothing) {
     starter.SetWait(true);
     starter.SetCommand((folder / "Rar.exe").string());

@@ -22,9 +22,14 @@ void ArchiveMemberReader::Read(const AnsiString& arguments, const AnsiString& me
     // A file of that name from before would otherwise pass for the member when the archiver fails.
     files_.DeleteFiles(path);
     archiver_.SetParameters(arguments);
-    archiver_.WhileWaiting = PaintExposedWindows;
-    archiver_.Execute();
-    archiver_.WhileWaiting = nullptr;
+    {
+        const struct Painting {
+            TOrvStarter& archiver;
+            explicit Painting(TOrvStarter& a) : archiver(a) { archiver.WhileWaiting = PaintExposedWindows; }
+            ~Painting() { archiver.WhileWaiting = nullptr; }
+        } painting(archiver_);
+        archiver_.Execute();
+    }
     // A waited-for start keeps its process handle until the next start.
     const bool started = archiver_.Process().valid();
     try {
