@@ -79,6 +79,7 @@ void CatalogueBuilder::ShowNames() {
     // Appended as one change, so the list lays itself out once.
     parts_.nameList.Items().AddStrings(names);
     // The first letter is the Latin C, as the program has always shown it.
-    parts_.countLine.SetCaption("C" + plat::cp1251("одержится: ") + IntToStr(parts_.nameList.Items().Count()) +
-                                plat::cp1251(" элемент(а/ов)"));
+    AnsiString count = "C";
+    count += plat::cp1251("одержится: ") + IntToStr(parts_.nameList.Items().Count()) + plat::cp1251(" элемент(а/ов)");
+    parts_.countLine.SetCaption(count);
 }
