@@ -3,18 +3,11 @@
 #include <algorithm>
 
 #include "platform/backend.h"
-#include "platform/os/codepage.h"
 #include "platform/os/shell.h"
 #include "runtime/ClassRegistry.h"
 #include "skin/themes/zel_flat_themes.h"
 
 namespace {
-
-AnsiString lowerCase(std::string_view text) {
-    AnsiString lower(text);
-    for (char& c : lower) c = plat::lowerCp1251(c);
-    return lower;
-}
 
 // The extension with its dot ("" when there is none).
 AnsiString extensionOf(const AnsiString& fileName) {
@@ -89,10 +82,10 @@ std::unique_ptr<TZelTheme> TZelThemeManager::LoadThemeFromFile(const AnsiString&
         path = plat::programDirectory() + path;
         if (!FileExists(path)) return nullptr;
     }
-    const AnsiString extension = lowerCase(extensionOf(path));
+    const AnsiString extension = LowerCase(extensionOf(path));
     for (const TZelThemeClass* themeClass : classes_) {
         const TZelThemeConfig config = themeClass->GetConfig();
-        if (!config.CanLoad || extension.empty() || lowerCase(config.Filter).find(extension) == AnsiString::npos)
+        if (!config.CanLoad || extension.empty() || LowerCase(config.Filter).find(extension) == AnsiString::npos)
             continue;
         std::unique_ptr<TZelTheme> theme = themeClass->Create();
         if (!theme->LoadFromFile(path)) return nullptr;
