@@ -108,10 +108,10 @@ void addBarImages(ImageSet& set) {
         paintBand(bmp, f, false);
         fillRect(bmp, {f.left, f.top, f.right, f.top + 1}, kBorderDisabled);
     });
-    set.Add("Blue\\STATUSPANE.bmp", 8, 22, 1, kMagenta, [](TZelBitmap& bmp, const plat::Rect& f, int) {
+    set.AddOnKeyedGround("Blue\\STATUSPANE.bmp", 8, 22, 1, [](TZelBitmap& bmp, const plat::Rect& f, int) {
         fillRect(bmp, {f.right - 1, f.top + 4, f.right, f.bottom - 3}, kBorderDisabled);
     });
-    set.Add("Blue\\STATUSGRIPPER.bmp", 12, 12, 1, kMagenta, [](TZelBitmap& bmp, const plat::Rect& f, int) {
+    set.AddOnKeyedGround("Blue\\STATUSGRIPPER.bmp", 12, 12, 1, [](TZelBitmap& bmp, const plat::Rect& f, int) {
         for (int row = 0; row < 3; ++row)
             for (int col = 2 - row; col < 3; ++col) {
                 const double x = f.left + 2.5 + col * 3.5, y = f.top + 2.5 + row * 3.5;
@@ -122,9 +122,9 @@ void addBarImages(ImageSet& set) {
 
     set.Add("Blue\\REBARBACKGROUND.bmp", 8, 26, 1, kFace,
             [](TZelBitmap& bmp, const plat::Rect& f, int) { paintBand(bmp, f, false); });
-    set.Add("Blue\\REBARGRIPPER.bmp", 6, 20, 1, kMagenta,
+    set.AddOnKeyedGround("Blue\\REBARGRIPPER.bmp", 6, 20, 1,
             [](TZelBitmap& bmp, const plat::Rect& f, int) { paintDots(bmp, f, false); });
-    set.Add("Blue\\REBARGRIPPERVERT.bmp", 20, 6, 1, kMagenta,
+    set.AddOnKeyedGround("Blue\\REBARGRIPPERVERT.bmp", 20, 6, 1,
             [](TZelBitmap& bmp, const plat::Rect& f, int) { paintDots(bmp, f, true); });
     set.Add("Blue\\REBARCHEVRON.bmp", 14, 20, 3, kFace,
             [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintChevron(bmp, f, i, false); });
@@ -137,7 +137,7 @@ void addBarImages(ImageSet& set) {
         paintArrow(bmp, f, Direction::Down, state5(i), 3.0);
     });
     set.Add("Blue\\TOOLBARSPLIT.bmp", 22, 22, 5, kFace, paintToolButton);
-    set.Add("Blue\\TOOLBARSEPARATOR.bmp", 6, 22, 1, kMagenta, [](TZelBitmap& bmp, const plat::Rect& f, int) {
+    set.AddOnKeyedGround("Blue\\TOOLBARSEPARATOR.bmp", 6, 22, 1, [](TZelBitmap& bmp, const plat::Rect& f, int) {
         fillRect(bmp, {f.left + 2, f.top + 3, f.left + 3, f.bottom - 3}, kBorderDisabled);
         fillRect(bmp, {f.left + 3, f.top + 3, f.left + 4, f.bottom - 3}, kWhite);
     });

@@ -90,8 +90,8 @@ void paintThumb(TZelBitmap& bmp, const plat::Rect& f, int index, Direction point
     }
     const Shape shape = polygon(points);
     paintFace(bmp, f, state, 2.5, false);
-    keyOutside(bmp, f, shape);
     fill(bmp, f, outline(shape, 1.0), Gradient(state == FaceState::Disabled ? kBorderDisabled : kBorder));
+    keyOutside(bmp, f, shape);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "faces.h"
 
+#include <algorithm>
+
 #include "palette.h"
 
 using namespace themepaint;
@@ -58,7 +60,8 @@ void paintArrow(TZelBitmap& bmp, const plat::Rect& f, Direction direction, FaceS
 }
 
 void paintGrip(TZelBitmap& bmp, const plat::Rect& f, bool vertical, FaceState state) {
-    const double cx = (f.left + f.right) / 2.0, cy = (f.top + f.bottom) / 2.0;
+    // On pixel centres, so that one-pixel lines stay crisp.
+    const double cx = (f.left + f.right) / 2 + 0.5, cy = (f.top + f.bottom) / 2 + 0.5;
     const Rgb color = state == FaceState::Disabled ? kBorderDisabled : state == FaceState::Normal ? kBorder : kBorderHot;
     for (int i = -1; i <= 1; ++i) {
         const double o = i * 2.0;

@@ -21,6 +21,9 @@ public:
     // with it, so that keyed shapes show no fringe of the key colour.
     void Add(std::string path, int width, int frameHeight, int frames, themepaint::Rgb matte,
              const FramePainter& paint);
+    // For marks that stand on whatever lies below: painted over the face colour, then every pixel
+    // still of exactly that colour is keyed, so edges blend towards the light face they mostly sit on.
+    void AddOnKeyedGround(std::string path, int width, int frameHeight, int frames, const FramePainter& paint);
     std::vector<ThemeImage>& Images() { return images_; }
 
 private:

@@ -22,7 +22,7 @@ plat::Rect inset(const plat::Rect& f) { return {f.left + 1, f.top + 1, f.right -
 void paintTrack(TZelBitmap& bmp, const plat::Rect& f, bool vertical, bool lower) {
     const Rgb edge = lower ? Rgb{206, 213, 224} : Rgb{214, 220, 229};
     const Rgb middle = lower ? Rgb{226, 231, 238} : kTrack;
-    fill(bmp, f, roundRect(-1e4, -1e4, 1e4, 1e4, 0),
+    fill(bmp, f, roundRect(f.left, f.top, f.right, f.bottom, 0),
          Gradient({{0, edge}, {0.3, middle}, {0.7, middle}, {1, lighter(middle, 0.3)}}, vertical ? f.left : f.top,
                   vertical ? f.right : f.bottom, !vertical));
 }
@@ -43,9 +43,9 @@ void addScrollImages(ImageSet& set) {
         paintFace(bmp, inset(f), partState(i), 3, false);
     });
     // Grippers are drawn at their own size in the thumb's middle, so their ground is keyed.
-    set.Add("Blue\\SCROLLGRIPHORZ.bmp", 8, 8, 4, kMagenta,
+    set.AddOnKeyedGround("Blue\\SCROLLGRIPHORZ.bmp", 8, 8, 4,
             [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintGrip(bmp, f, false, partState(i)); });
-    set.Add("Blue\\SCROLLGRIPVERT.bmp", 8, 8, 4, kMagenta,
+    set.AddOnKeyedGround("Blue\\SCROLLGRIPVERT.bmp", 8, 8, 4,
             [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintGrip(bmp, f, true, partState(i)); });
     set.Add("Blue\\SCROLLTRACKHORZ.bmp", 8, kBar, 1, kTrack,
             [](TZelBitmap& bmp, const plat::Rect& f, int) { paintTrack(bmp, f, false, false); });

@@ -163,7 +163,7 @@ void addWindowImages(ImageSet& set) {
             [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintBottom(bmp, f, i == 0); });
 
     // The caption buttons' own background is one keyed pixel: the glyph images carry the look.
-    set.Add("Blue\\MaxButton.bmp", 1, 1, 8, kMagenta, [](TZelBitmap&, const plat::Rect&, int) {});
+    set.AddOnKeyedGround("Blue\\MaxButton.bmp", 1, 1, 8, [](TZelBitmap&, const plat::Rect&, int) {});
     addButtonGlyphs(set, "Close", crossGlyph, true);
     addButtonGlyphs(set, "Max", maxGlyph, false);
     addButtonGlyphs(set, "Min", minGlyph, false);
