@@ -149,6 +149,13 @@ AnsiString ExtractFileName(std::string_view fileName) {
     return AnsiString(pos == std::string_view::npos ? fileName : fileName.substr(pos + 1));
 }
 
+AnsiString ExtractFileExt(std::string_view fileName) {
+    const std::size_t dot = fileName.find_last_of('.');
+    const std::size_t separator = fileName.find_last_of("\\/:");
+    if (dot == std::string_view::npos || (separator != std::string_view::npos && dot < separator)) return {};
+    return AnsiString(fileName.substr(dot));
+}
+
 AnsiString IncludeTrailingBackslash(std::string_view path) {
     AnsiString out(path);
     if (out.empty() || !IsPathDelimiter(out.back())) out += '\\';

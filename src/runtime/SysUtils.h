@@ -74,6 +74,8 @@ int MulDiv(int a, int b, int c);
 bool IsPathDelimiter(char c);
 AnsiString ExtractFilePath(std::string_view fileName);   // up to and including the last separator
 AnsiString ExtractFileName(std::string_view fileName);   // after the last separator
+// The extension with its dot ("" when the name part has no dot).
+AnsiString ExtractFileExt(std::string_view fileName);
 AnsiString IncludeTrailingBackslash(std::string_view path);
 // A relative name joined to the current folder; absolute names are returned unchanged.
 AnsiString ExpandFileName(std::string_view fileName);

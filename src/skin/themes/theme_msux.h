@@ -118,11 +118,15 @@ private:
     // Reads the packed form into this theme's content (name, description, images).
     void ReadContent(TStream& stream);
     void ClearContent();
+    // Objects, metrics, colours and fonts from the content as it is.
+    void Build();
     void BuildObjects();
     // Empty: no images, or "Button.Pushbutton" without properties.
     bool IsEmpty() const;
     TmsuxThemeObject& Obj(int index) const { return *objects_[std::size_t(index)]; }
-    std::uint16_t PresentButtonGroups(const TZelWindowInfo& info) const;
+    // The frame and caption-button sizes of a window kind: caption height and border width.
+    int CaptionHeightOf(int kind) const { return kind == 6 ? smallCaptionBarHeight_ : captionBarHeight_; }
+    int BorderOf(int kind) const { return kind == 6 ? smallBorderWidth_ : borderWidth_; }
 
     TZelMemIniFile ini_;
     TZelBitmapList images_;

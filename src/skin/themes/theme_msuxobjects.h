@@ -21,7 +21,7 @@ constexpr int SizeTile = 0, SizeStretch = 1, SizeTileVertical = 2, SizeTileHoriz
 // Image selection types.
 constexpr int SelectNone = 0, SelectDpi = 1, SelectSize = 2;
 // Glyph types.
-constexpr int GlyphNone = 0, GlyphImage = 1;
+constexpr int NoGlyph = 0, ImageGlyph = 1;
 // Text shadow types.
 constexpr int ShadowNone = 0, ShadowSingle = 1, ShadowContinuous = 2;
 // Content alignment.
@@ -79,7 +79,7 @@ public:
     int SizingType = msux::SizeStretch;
     TmsuxMargins SizingMargins;
     bool GlyphTransparent = false;
-    int GlyphType = msux::GlyphNone;
+    int GlyphType = msux::NoGlyph;
     int ContentAlignment = msux::AlignLeft;
     TmsuxMargins ContentMargins;
     TmsuxMargins CaptionMargins;
