@@ -56,14 +56,14 @@ FaceState buttonState(int index) {
     return kStates[index % 5];
 }
 
-// A sunken rounded trough, light inside.
+// A sunken rounded trough, light inside. Its corners keep the face colour: progress and track
+// bars are opaque, nothing is painted behind them.
 void paintTrough(TZelBitmap& bmp, const plat::Rect& f, bool vertical) {
     const double l = f.left, t = f.top, r = f.right, b = f.bottom;
     fill(bmp, f, roundRect(l, t, r, b, 3), Gradient(kBorder));
     fill(bmp, f, roundRect(l + 1, t + 1, r - 1, b - 1, 2),
          Gradient({{0, {214, 220, 230}}, {0.35, {236, 240, 245}}, {1, {246, 248, 251}}}, vertical ? l : t, vertical ? r : b,
                   !vertical));
-    keyOutside(bmp, f, roundRect(l, t, r, b, 3));
 }
 
 // The filled part of a progress bar: glossy steel blue, inset by one keyed pixel so that the
