@@ -34,3 +34,8 @@ bytes 0 >theme_item/empty.bin
 head -n 5 ../../data/folk/index.txt | sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 >string_list/index_cp1251.txt
 { cp1251 $'Анна\rборис\n\nВера\r\nанна'; bytes 0x98 0; printf tail; } >string_list/line_ends.txt
 cp1251 $'Славянские_имена.oop\nАнна' >archiver_arguments/cyrillic.txt
+
+# PNG files: a 2 x 2 RGBA image with an up-filtered row, and a palette image with transparency.
+mkdir -p png_reader
+bytes 137 80 78 71 13 10 26 10 0 0 0 13 73 72 68 82 0 0 0 2 0 0 0 2 8 6 0 0 0 114 182 13 36 0 0 0 26 73 68 65 84 120 156 99 248 207 240 255 127 61 67 61 3 19 35 19 51 11 43 27 59 7 0 58 86 4 34 230 250 201 228 0 0 0 0 73 69 78 68 174 66 96 130 >png_reader/rgba.png
+bytes 137 80 78 71 13 10 26 10 0 0 0 13 73 72 68 82 0 0 0 2 0 0 0 1 8 3 0 0 0 195 252 143 184 0 0 0 6 80 76 84 69 10 20 30 40 50 60 213 27 180 233 0 0 0 1 116 82 78 83 128 173 94 91 70 0 0 0 11 73 68 65 84 120 156 99 100 96 4 0 0 7 0 3 78 113 191 127 0 0 0 0 73 69 78 68 174 66 96 130 >png_reader/palette.png
