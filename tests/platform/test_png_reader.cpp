@@ -119,7 +119,7 @@ TEST(PngReader, RefusesDamagedAndUnsupportedFiles) {
     const Case cases[] = {
         {"no signature", {1, 2, 3}, "not a PNG file"},
         {"checksum", badCrc, "checksum"},
-        {"truncated", cut, "ends inside a chunk"},
+        {"truncated", cut, "longer than the file"},
         {"16-bit", makePng(1, 1, 16, 2, {0, 1, 2, 3, 4, 5, 6}), "8-bit"},
         {"interlaced", makePng(1, 1, 8, 2, {0, 1, 2, 3}, {}, {}, 1), "interlaced"},
         {"huge", makePng(20000, 1, 8, 2, {0}), "size"},
