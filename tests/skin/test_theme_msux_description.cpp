@@ -102,6 +102,15 @@ TEST(ThemeMsStylesObjects, FieldsPropertiesAndSectionNames) {
     EXPECT_TRUE(theme->FindImage("BLUE_MISSING_BMP")->Empty());
 }
 
+TEST(ThemeMsStylesObjects, EveryKeyOfALongSectionIsKept) {
+    AnsiString text = "[Spin]\r\n";
+    for (int i = 0; i < 60; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    text += "BorderSize=7\r\n";
+    auto theme = MakeTheme(text, ImageList(SolidImage("X", 1, 1, 0)));
+    EXPECT_EQ(theme->Object("Spin")->Properties().size(), 61u);
+    EXPECT_EQ(theme->Object("Spin")->BorderSize, 7);
+}
+
 TEST(ThemeMsStylesObjects, KeyingSwitchesTransparencyOnlyForTheImagesThatCount) {
     const zel::Pixel nearly = MakePixel(251, 4, 250, 255);
     auto withKey = [&](const char* name) {
@@ -154,6 +163,12 @@ TEST(ThemeMsStylesBuild, MetricsColoursAndFontsFromTheDescription) {
     EXPECT_TRUE(fonts.Font(zelfont::ButtonTextHot).Style().Contains(TFontStyle::fsBold));
     EXPECT_EQ(fonts.Font(zelfont::ButtonTextNormal).Color(), plat::rgb(1, 1, 1));
     EXPECT_EQ(fonts.Font(zelfont::ButtonTextDisabled).Color(), plat::rgb(2, 2, 2));
+
+    // A hue shift turns the colours an object sets and leaves "no colour" as it is.
+    theme->DeltaHue = 120;
+    theme->Rebuild();
+    EXPECT_EQ(theme->Object("listview")->FillColor, PixelToColor(HueShift(MakePixel(200, 201, 202, 255), 120)));
+    EXPECT_EQ(theme->Object("Button.Pushbutton")->FillColor, plat::kNoColor);
 
     // Without images the theme counts as empty and keeps the base values.
     auto empty = MakeTheme("[Button.Pushbutton]\r\nFillColorHint=11 12 13\r\n");
