@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "skin/themes/theme_msux.h"
+#include "skin/themes/theme_msux_sections.h"
 #include "temp_folder.h"
 #include "theme_folder.h"
 
@@ -74,7 +75,7 @@ TEST(ThemeFolder, UnpackedAndPackedAgainLoadsTheSame) {
         ASSERT_EQ(b.Height(), a.Height()) << a.Name;
         EXPECT_EQ(std::memcmp(a.Bits(), b.Bits(), std::size_t(a.Width()) * a.Height() * sizeof(zel::Pixel)), 0) << a.Name;
     }
-    for (const char* section : {"Window.Caption", "Window.CloseButton", "Button.Pushbutton", "ScrollBar.ArrowBtn", "edit"}) {
+    for (const char* section : msuxsection::kNames) {
         const TmsuxThemeObject* a = before.Object(section);
         const TmsuxThemeObject* b = after.Object(section);
         ASSERT_TRUE(a && b) << section;
