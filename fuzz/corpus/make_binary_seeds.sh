@@ -42,3 +42,27 @@ mkdir -p catalogue_files
   cp1251 $'Первая строка текста, довольно длинная, чтобы перенестись на следующую строку списка.\r\n\r\nВторая.\r\n'; } \
   >catalogue_files/index_and_entry.bin
 { printf 'P/D'; bytes 0; printf '\r\n\r\n'; } >catalogue_files/header_only.bin
+
+# Packed themes: the magic, then a zlib stream at level 1 of the name, the description, the image
+# count and the image entries (record, name again, Transparent byte, AlphaBlend byte).
+packed() { printf ZLMSSTL; python3 -c 'import sys, zlib; sys.stdout.buffer.write(zlib.compress(sys.stdin.buffer.read(), 1))'; }
+text() { words ${#1}; printf %s "$1"; }
+entry() {
+  local name=$1 width=$2 height=$3 transparent=$4 alpha=$5 fill=$6 i
+  words ${#name}; printf %s "$name"; words "$width" "$height"
+  for ((i = 0; i < width * (height < 0 ? -height : height); i++)); do words $((fill + i * 0x010203)); done
+  text "$name"; bytes "$transparent" "$alpha"
+}
+description=$(cat theme_ini/sentinel_like.ini)
+{ text "Sentinel X"; text "$description"; words 4
+  entry BLUE_BUTTON_BMP 2 10 0 0 0xFF3060A0; entry BLUE_CAPTION_BMP 3 4 0 0 0xFF0050E0
+  entry BLUE_GLYPH_BMP 2 8 1 0 0xFF7F007F; entry BLUE_ARROWS_BMP 1 16 0 1 0x80204060; } | packed \
+  >theme_stream/small_theme.bin
+{ text "Empty"; text ""; words 0; } | packed >theme_stream/no_images.bin
+{ text "Bottom up"; text $'[Button.Pushbutton]\r\nImageFile=b\r\nImageCount=2\r\n'; words 1
+  entry B 2 -2 0 0 0xFF00FF00; } | packed >theme_stream/bottom_up.bin
+
+# PNG files: a 2 x 2 RGBA image with an up-filtered row, and a palette image with transparency.
+mkdir -p png_reader
+bytes 137 80 78 71 13 10 26 10 0 0 0 13 73 72 68 82 0 0 0 2 0 0 0 2 8 6 0 0 0 114 182 13 36 0 0 0 26 73 68 65 84 120 156 99 248 207 240 255 127 61 67 61 3 19 35 19 51 11 43 27 59 7 0 58 86 4 34 230 250 201 228 0 0 0 0 73 69 78 68 174 66 96 130 >png_reader/rgba.png
+bytes 137 80 78 71 13 10 26 10 0 0 0 13 73 72 68 82 0 0 0 2 0 0 0 1 8 3 0 0 0 195 252 143 184 0 0 0 6 80 76 84 69 10 20 30 40 50 60 213 27 180 233 0 0 0 1 116 82 78 83 128 173 94 91 70 0 0 0 11 73 68 65 84 120 156 99 100 96 4 0 0 7 0 3 78 113 191 127 0 0 0 0 73 69 78 68 174 66 96 130 >png_reader/palette.png

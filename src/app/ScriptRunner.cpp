@@ -10,6 +10,7 @@
 #include "runtime/Dump.h"
 #include "runtime/Application.h"
 #include "runtime/Forms.h"
+#include "skin/themes/zel_theme_dump.h"
 
 namespace narvil {
 namespace {
@@ -182,7 +183,9 @@ std::vector<ScriptCommand> ParseScript(std::istream& in) {
 
 ScriptRunner::ScriptRunner(plat::HeadlessBackend& backend, std::vector<ScriptCommand> commands,
                            std::ostream& out, std::ostream& err)
-    : backend_(backend), commands_(std::move(commands)), out_(out), err_(err) {}
+    : backend_(backend), commands_(std::move(commands)), out_(out), err_(err) {
+    InstallThemeDump();
+}
 
 bool ScriptRunner::AdvanceWait(std::optional<std::uint64_t> deadlineMs) {
     if (!waitUntil_) return false;

@@ -251,6 +251,11 @@ object Form1: TForm1
     Visible = False
   end
   object ZelThemeList1: TZelThemeList
+    Themes = <
+      item
+        ThemeStore = 'Sentinel X'
+        Tag = 0
+      end>
   end
   object OrvStarter1: TOrvStarter
     StartOption = soSW_MAXIMIZE

@@ -94,6 +94,11 @@ void DumpControl(const TControl& control, std::string& out) {
     }
 }
 
+DumpExtension& extension() {
+    static DumpExtension installed;
+    return installed;
+}
+
 void DumpForm(const TCustomForm& form, std::string& out) {
     DumpWriter w;
     w.Word(form.Name());
@@ -105,14 +110,18 @@ void DumpForm(const TCustomForm& form, std::string& out) {
     w.Pair("client", form.ClientWidth(), form.ClientHeight());
     w.Text("text", form.Text());
     form.DumpFields(w);
+    if (extension().WindowFields) extension().WindowFields(form, w);
     out += w.Line() + "\n";
     for (int i = 0; i < form.ControlCount(); ++i) DumpControl(*form.Controls(i), out);
 }
 
 }  // namespace
 
+void SetDumpExtension(DumpExtension added) { extension() = std::move(added); }
+
 std::string DumpWindows() {
     std::string out;
+    if (extension().FirstLine) out += extension().FirstLine() + "\n";
     for (const TCustomForm* form : Application->Forms()) DumpForm(*form, out);
     for (const plat::OpenMessageBox& box : plat::openMessageBoxes()) {
         DumpWriter w;

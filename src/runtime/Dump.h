@@ -18,6 +18,7 @@
 //          count=<n> index=<i> items=["a","b"]   (the rows as JSON strings, index -1 for none)
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,16 @@ private:
 
 // A JSON string literal of a Windows-1251 text, in UTF-8.
 std::string JsonString(const AnsiString& text);
+
+class TCustomForm;
+
+// What a higher layer adds to the dump (the skin names the theme that the windows wear): a first
+// line, and fields at the end of every window's line.
+struct DumpExtension {
+    std::function<std::string()> FirstLine;
+    std::function<void(const TCustomForm& form, DumpWriter& writer)> WindowFields;
+};
+void SetDumpExtension(DumpExtension extension);
 
 // The dump of the application's windows and the open message boxes, one line each, '\n' after each.
 std::string DumpWindows();

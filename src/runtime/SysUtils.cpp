@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "platform/os/codepage.h"
 #include "platform/os/shell.h"
 
 AnsiString Format(const char* format, ...) {
@@ -50,6 +51,32 @@ AnsiString FileOpenErrorText(std::string_view fileName, int errorNumber) {
 
 AnsiString FileCreateErrorText(std::string_view fileName, int errorNumber) {
     return "Cannot create file \"" + ExpandFileName(fileName) + "\". " + SystemErrorText(errorNumber);
+}
+
+AnsiString Trim(std::string_view text) {
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return AnsiString(text);
+}
+
+AnsiString LowerCase(std::string_view text) {
+    AnsiString lower(text);
+    for (char& c : lower) c = plat::lowerCp1251(c);
+    return lower;
+}
+
+AnsiString UpperCase(std::string_view text) {
+    AnsiString upper(text);
+    for (char& c : upper) c = plat::upperCp1251(c);
+    return upper;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (plat::upperCp1251(a[i]) != plat::upperCp1251(b[i])) return false;
+    return true;
 }
 
 AnsiString IntToStr(std::int64_t value) { return std::to_string(value); }
@@ -120,6 +147,13 @@ AnsiString ExtractFilePath(std::string_view fileName) {
 AnsiString ExtractFileName(std::string_view fileName) {
     std::size_t pos = LastDelimiter(fileName);
     return AnsiString(pos == std::string_view::npos ? fileName : fileName.substr(pos + 1));
+}
+
+AnsiString ExtractFileExt(std::string_view fileName) {
+    const std::size_t dot = fileName.find_last_of('.');
+    const std::size_t separator = fileName.find_last_of("\\/:");
+    if (dot == std::string_view::npos || (separator != std::string_view::npos && dot < separator)) return {};
+    return AnsiString(fileName.substr(dot));
 }
 
 AnsiString IncludeTrailingBackslash(std::string_view path) {

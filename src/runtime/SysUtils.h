@@ -50,6 +50,14 @@ AnsiString SystemErrorText(int errorNumber);
 // printf-style formatting into a string (the texts are Windows-1251 bytes, passed through).
 AnsiString Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// --- Text (Windows-1251 letter case, Cyrillic included) ---
+
+// Without the blanks and control characters at both ends.
+AnsiString Trim(std::string_view text);
+AnsiString LowerCase(std::string_view text);
+AnsiString UpperCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);  // equal ignoring letter case
+
 // --- Numbers ---
 
 AnsiString IntToStr(std::int64_t value);
@@ -66,6 +74,8 @@ int MulDiv(int a, int b, int c);
 bool IsPathDelimiter(char c);
 AnsiString ExtractFilePath(std::string_view fileName);   // up to and including the last separator
 AnsiString ExtractFileName(std::string_view fileName);   // after the last separator
+// The extension with its dot ("" when the name part has no dot).
+AnsiString ExtractFileExt(std::string_view fileName);
 AnsiString IncludeTrailingBackslash(std::string_view path);
 // A relative name joined to the current folder; absolute names are returned unchanged.
 AnsiString ExpandFileName(std::string_view fileName);

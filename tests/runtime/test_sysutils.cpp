@@ -61,6 +61,15 @@ TEST(FileNames, SplitAndJoin) {
     EXPECT_EQ(IncludeTrailingBackslash("dir"), "dir\\");
     EXPECT_EQ(IncludeTrailingBackslash("dir/"), "dir/");
     EXPECT_EQ(ExpandFileName("/abs/x"), "/abs/x");
+    EXPECT_EQ(ExtractFileExt("C:\\dir.d\\Look.THEME"), ".THEME");
+    EXPECT_EQ(ExtractFileExt("dir.d/look"), "");
+}
+
+TEST(Text, TrimAndLetterCaseKnowCyrillic) {
+    EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
+    EXPECT_EQ(UpperCase(plat::cp1251("blue\\ёж")), plat::cp1251("BLUE\\ЁЖ"));
+    EXPECT_TRUE(SameText(plat::cp1251("Окно.Caption"), plat::cp1251("ОКНО.caption")));
+    EXPECT_FALSE(SameText("Window.Caption", "Window.Caption "));
 }
 
 TEST(MulDiv, RoundsHalfAwayFromZero) {

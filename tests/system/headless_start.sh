@@ -12,8 +12,13 @@ cd "$work"
 
 # Right after start: five windows in creation order, Form2 visible and centred on 1024x768.
 out=$(printf 'dump\nquit\n' | "$program" --headless --script - 2>&1) || fail "exit code $? from dump: $out"
-windows=$(echo "$out" | awk '$1 !~ /\./ && $1 != "msgbox" {print $1}' | tr '\n' ' ')
+windows=$(echo "$out" | awk '$1 !~ /\./ && $1 != "msgbox" && $1 != "theme" {print $1}' | tr '\n' ' ')
 [ "$windows" = "Form2 Form1 Form3 Form4 Form5 " ] || fail "window order: $windows"
+# The embedded theme is current from the start, and every window wears it.
+echo "$out" | head -n 1 | grep -Eq '^theme name="Sentinel X" images=[1-9][0-9]*$' || fail "theme line: $(echo "$out" | head -n 1)"
+for f in Form1 Form2 Form3 Form4 Form5; do
+  echo "$out" | grep "^$f " | grep -q ' theme="Sentinel X"$' || fail "$f does not wear Sentinel X"
+done
 form2=$(echo "$out" | grep '^Form2 ')
 echo "$form2" | grep -q ' visible=1 ' || fail "Form2 not visible: $form2"
 bounds=$(echo "$form2" | sed -n 's/.* bounds=\([-0-9,]*\).*/\1/p')

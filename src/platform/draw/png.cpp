@@ -21,11 +21,12 @@ void putChunk(std::vector<std::uint8_t>& out, const char type[4], const std::vec
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePng(const Surface& surface) {
+std::vector<std::uint8_t> encodePng(const Surface& surface, PngAlpha alpha) {
     const int w = surface.width(), h = surface.height();
     if (w <= 0 || h <= 0) return {};  // a PNG image has at least one pixel
     std::vector<std::uint8_t> raw;
-    raw.reserve(std::size_t(h) * (std::size_t(w) * 3 + 1));
+    const bool keep = alpha == PngAlpha::Keep;
+    raw.reserve(std::size_t(h) * (std::size_t(w) * (keep ? 4 : 3) + 1));
     for (int y = 0; y < h; ++y) {
         raw.push_back(0);  // filter: none
         const Pixel* row = surface.row(y);
@@ -33,6 +34,7 @@ std::vector<std::uint8_t> encodePng(const Surface& surface) {
             raw.push_back(std::uint8_t(row[x] >> 16));
             raw.push_back(std::uint8_t(row[x] >> 8));
             raw.push_back(std::uint8_t(row[x]));
+            if (keep) raw.push_back(std::uint8_t(row[x] >> 24));
         }
     }
     uLongf packedSize = compressBound(uLong(raw.size()));
@@ -43,7 +45,8 @@ std::vector<std::uint8_t> encodePng(const Surface& surface) {
     std::vector<std::uint8_t> header;
     putBigEndian(header, std::uint32_t(w));
     putBigEndian(header, std::uint32_t(h));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, filter set 0, no interlace
+    // 8 bits, RGB or RGBA, deflate, filter set 0, no interlace
+    header.insert(header.end(), {8, std::uint8_t(keep ? 6 : 2), 0, 0, 0});
 
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     putChunk(out, "IHDR", header);
@@ -52,8 +55,8 @@ std::vector<std::uint8_t> encodePng(const Surface& surface) {
     return out;
 }
 
-bool writePng(const std::string& path, const Surface& surface) {
-    const std::vector<std::uint8_t> bytes = encodePng(surface);
+bool writePng(const std::string& path, const Surface& surface, PngAlpha alpha) {
+    const std::vector<std::uint8_t> bytes = encodePng(surface, alpha);
     if (bytes.empty()) return false;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

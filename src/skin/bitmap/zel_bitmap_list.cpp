@@ -1,17 +1,5 @@
 // Named rectangles of bitmaps and the owning list that finds bitmaps by name.
-#include "platform/os/codepage.h"
 #include "skin/bitmap/zel_bitmap.h"
-
-namespace {
-
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (plat::upperCp1251(a[i]) != plat::upperCp1251(b[i])) return false;
-    return true;
-}
-
-}  // namespace
 
 bool TZelBitmapLink::IsValid() const {
     // A positive product of the two sides (so a rectangle inverted both ways counts), without
@@ -74,7 +62,7 @@ void TZelBitmapList::Add(std::unique_ptr<TZelBitmap> bitmap) { items_.push_back(
 
 TZelBitmap* TZelBitmapList::FindBitmap(std::string_view name) const {
     for (const auto& bitmap : items_)
-        if (sameNameIgnoringCase(bitmap->Name, name)) return bitmap.get();
+        if (SameText(bitmap->Name, name)) return bitmap.get();
     return nullptr;
 }
 

@@ -3,28 +3,10 @@
 #include <algorithm>
 
 #include "platform/backend.h"
-#include "platform/os/codepage.h"
 #include "platform/os/shell.h"
 #include "runtime/ClassRegistry.h"
+#include "skin/themes/theme_msux.h"
 #include "skin/themes/zel_flat_themes.h"
-
-namespace {
-
-AnsiString lowerCase(std::string_view text) {
-    AnsiString lower(text);
-    for (char& c : lower) c = plat::lowerCp1251(c);
-    return lower;
-}
-
-// The extension with its dot ("" when there is none).
-AnsiString extensionOf(const AnsiString& fileName) {
-    const std::size_t dot = fileName.find_last_of('.');
-    const std::size_t separator = fileName.find_last_of("\\/:");
-    if (dot == AnsiString::npos || (separator != AnsiString::npos && dot < separator)) return {};
-    return fileName.substr(dot);
-}
-
-}  // namespace
 
 TZelThemeManager::TZelThemeManager() {
     // Registration order is the order in which classes are asked to take a file or a stream.
@@ -32,6 +14,7 @@ TZelThemeManager::TZelThemeManager() {
     RegisterThemeClass(ZelThemeClassOf<TZelSkinFile>());
     RegisterThemeClass(ZelThemeClassOf<TZelFlatTheme>());
     RegisterThemeClass(ZelThemeClassOf<TZelOfficeXPTheme>());
+    RegisterThemeClass(ZelThemeClassOf<TZelThemeMsStyles>());
 }
 
 TZelThemeManager::~TZelThemeManager() {
@@ -89,20 +72,25 @@ std::unique_ptr<TZelTheme> TZelThemeManager::LoadThemeFromFile(const AnsiString&
         path = plat::programDirectory() + path;
         if (!FileExists(path)) return nullptr;
     }
-    const AnsiString extension = lowerCase(extensionOf(path));
-    for (const TZelThemeClass* themeClass : classes_) {
-        const TZelThemeConfig config = themeClass->GetConfig();
-        if (!config.CanLoad || extension.empty() || lowerCase(config.Filter).find(extension) == AnsiString::npos)
-            continue;
-        std::unique_ptr<TZelTheme> theme = themeClass->Create();
-        if (!theme->LoadFromFile(path)) return nullptr;
-        theme->FileName = path;
+    // A theme that fails to load is dropped whole: the caller keeps the theme it has.
+    try {
+        const AnsiString extension = LowerCase(ExtractFileExt(path));
+        for (const TZelThemeClass* themeClass : classes_) {
+            const TZelThemeConfig config = themeClass->GetConfig();
+            if (!config.CanLoad || extension.empty() || LowerCase(config.Filter).find(extension) == AnsiString::npos)
+                continue;
+            std::unique_ptr<TZelTheme> theme = themeClass->Create();
+            if (!theme->LoadFromFile(path)) return nullptr;
+            theme->FileName = path;
+            return theme;
+        }
+        TFileStream stream(path, fm::OpenRead | fm::ShareDenyWrite);
+        std::unique_ptr<TZelTheme> theme = LoadThemeFromStream(stream);
+        if (theme) theme->FileName = path;
         return theme;
+    } catch (const std::exception&) {
+        return nullptr;
     }
-    TFileStream stream(path, fm::OpenRead | fm::ShareDenyWrite);
-    std::unique_ptr<TZelTheme> theme = LoadThemeFromStream(stream);
-    if (theme) theme->FileName = path;
-    return theme;
 }
 
 std::unique_ptr<TZelTheme> TZelThemeManager::LoadThemeFromStream(TStream& stream) {
@@ -111,9 +99,13 @@ std::unique_ptr<TZelTheme> TZelThemeManager::LoadThemeFromStream(TStream& stream
         const bool takes = themeClass->CanLoadFromStream(stream);
         stream.SetPosition(start);
         if (!takes) continue;
-        std::unique_ptr<TZelTheme> theme = themeClass->Create();
-        if (!theme->LoadFromStream(stream)) return nullptr;
-        return theme;
+        try {
+            std::unique_ptr<TZelTheme> theme = themeClass->Create();
+            if (!theme->LoadFromStream(stream)) return nullptr;
+            return theme;
+        } catch (const std::exception&) {
+            return nullptr;
+        }
     }
     return nullptr;
 }

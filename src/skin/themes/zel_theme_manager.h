@@ -59,7 +59,8 @@ public:
     void SetCurrentTheme(std::unique_ptr<TZelTheme> theme);
     void ClearCurrentTheme();
 
-    // A theme made by the first registered class that takes the file or stream; null otherwise.
+    // A theme made by the first registered class that takes the file or stream; null otherwise,
+    // and null when that class fails to read it.
     std::unique_ptr<TZelTheme> LoadThemeFromFile(const AnsiString& fileName);
     std::unique_ptr<TZelTheme> LoadThemeFromStream(TStream& stream);
     // The theme writes itself when its class can save.

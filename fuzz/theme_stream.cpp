@@ -1,0 +1,37 @@
+// A packed theme as a ".theme" file or a theme list item carries it: the magic, then a zlib stream
+// with the name, the description and the images. Input: the packed bytes.
+// A refused theme must be left empty; a loaded one must draw, and write itself back to bytes that
+// load to the same name, description and images.
+#include <cstddef>
+#include <cstdint>
+#include "property.h"
+#include "theme_drawing.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TZelThemeMsStyles theme;
+    TMemoryStream stream;
+    stream.WriteBuffer(data, std::int64_t(size));
+    stream.SetPosition(0);
+    try {
+        if (!theme.LoadFromStream(stream)) return 0;
+    } catch (const Exception&) {
+        Require(theme.ImageCount() == 0 && theme.IniText().empty(), "a refused theme is empty");
+        DrawEveryOperation(theme);
+        return 0;
+    }
+    DrawEveryOperation(theme);
+
+    TMemoryStream written;
+    theme.SaveToStream(written);
+    written.SetPosition(0);
+    TZelThemeMsStyles again;
+    Require(again.LoadFromStream(written), "a written theme loads");
+    Require(again.Name == theme.Name && again.IniText() == theme.IniText(), "name and description read back");
+    for (int i = 0; i < theme.ImageCount(); ++i) {
+        const TZelBitmap& image = *theme.Images().Items(i);
+        if (image.Empty()) continue;
+        const TZelBitmap* copy = again.FindImage(image.Name);
+        Require(copy && copy->Width() == image.Width() && copy->Height() == image.Height(), "images read back");
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+// The theme description held in memory: the lines as loaded, and their sections and keys for
+// reading. Section and key names match ignoring case; a repeated section continues the first one;
+// a repeated key keeps its first value.
+#pragma once
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/SysUtils.h"
+
+class TZelMemIniFile {
+public:
+    using Entry = std::pair<AnsiString, AnsiString>;  // trimmed key and value
+
+    // Replaces the content with the lines of text (split at CR and LF).
+    void SetText(std::string_view text);
+    // The lines as loaded, each followed by CR LF.
+    AnsiString Text() const;
+    void Clear();
+
+    bool SectionExists(std::string_view section) const;
+    // The section's keys in text order, each once with its first value; empty when there is none.
+    const std::vector<Entry>& SectionEntries(std::string_view section) const;
+    // The first value of the key, or fallback when the section or key is absent.
+    AnsiString ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+
+private:
+    struct Section {
+        AnsiString name;
+        std::vector<Entry> entries;
+    };
+    int IndexOf(std::string_view section) const;  // -1 when absent
+
+    std::vector<AnsiString> lines_;
+    std::vector<Section> sections_;
+};

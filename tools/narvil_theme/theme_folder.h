@@ -1,0 +1,16 @@
+// A packed theme laid out as a folder that an author can edit: the description as theme.ini, one
+// PNG per image named by its key, and theme.txt with the theme's name on the first line and then
+// one line per image in stream order: its key, a tab, and its flags ("transparent", "alphablend").
+#pragma once
+#include <filesystem>
+
+#include "skin/themes/theme_msux_stream.h"
+
+namespace themefolder {
+
+// Raises std::runtime_error naming the file that could not be written.
+void Unpack(const msux::TPackedContent& content, const std::filesystem::path& folder);
+// Raises std::runtime_error naming the file and what is wrong with it.
+msux::TPackedContent Pack(const std::filesystem::path& folder);
+
+}  // namespace themefolder
