@@ -44,25 +44,35 @@ TColor mix(TColor from, TColor to, int k, int steps) {
 void drawOutline(plat::Dc& dc, std::string_view text, const plat::Rect& r, unsigned flags, TColor face, int width) {
     const int w = r.width(), h = r.height();
     if (w <= 0 || h <= 0) return;
-    plat::Bitmap mask(w, h);
-    plat::Dc maskDc;
+    plat::Bitmap mask(w, h), stroke(w, h);
+    plat::Dc maskDc, strokeDc;
     maskDc.selectBitmap(&mask);
     maskDc.selectFont(dc.font());
     maskDc.setBkMode(plat::BkMode::Transparent);
     maskDc.setTextColor(clWhite);
     plat::Rect local{0, 0, w, h};
     maskDc.drawText(text, local, flags);
-    const plat::Surface& s = mask.surface();
-    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && (s.row(y)[x] & 0xFFFFFF) != 0; };
+
+    const TColor key = ColorToRGB(face) ^ 1;  // any colour but the pen's
+    strokeDc.selectBitmap(&stroke);
+    strokeDc.fillRect(local, key);
+    const plat::Pixel pen = plat::resolvePixel(face);
+    const plat::Surface& letters = mask.surface();
+    auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && (letters.row(y)[x] & 0xFFFFFF) != 0;
+    };
     const int reach = std::max(1, width / 2);
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        plat::Pixel* row = stroke.surface().row(y);
         for (int x = 0; x < w; ++x) {
             if (!inside(x, y)) continue;
             bool edge = false;
             for (int dy = -reach; dy <= reach && !edge; ++dy)
                 for (int dx = -reach; dx <= reach && !edge; ++dx) edge = !inside(x + dx, y + dy);
-            if (edge) dc.setPixel({r.left + x, r.top + y}, face);
+            if (edge) row[x] = pen;
         }
+    }
+    plat::transparentBlt(dc, r.left, r.top, w, h, strokeDc, 0, 0, w, h, key);
 }
 
 }  // namespace

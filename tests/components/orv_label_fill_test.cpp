@@ -148,7 +148,7 @@ TEST(OrvGradientPaint, EmptyTableOrAreaPaintsNothing) {
     EXPECT_EQ(untouched.surface().row(2)[2], 0u);
 }
 
-TEST(OrvFxCaption, RaisedShadowDrawsShadowHighlightAndFaceInOrder) {
+TEST(OrvFxCaption, EachStyleDrawsItsCopiesInOrder) {
     const auto font = plat::createFont({"Arial", -21, 0, 0, 400, false, false, false, 1, false});
     auto drawn = [&](auto&& draw) {
         plat::Bitmap b(60, 30);
@@ -160,30 +160,51 @@ TEST(OrvFxCaption, RaisedShadowDrawsShadowHighlightAndFaceInOrder) {
         draw(dc);
         return b;
     };
-    TOrvFxCaption fx;
-    fx.SetStyle(TOrvThreeDStyle::tdRaisedShadow);
-    fx.SetLightColor(clWhite);
-    fx.SetShadowColor(kShadow);
-    EXPECT_EQ(fx.Extent(), 2);
-    const plat::Bitmap actual = drawn([&](plat::Dc& dc) { fx.Draw(dc, "Wg", {0, 0, 60, 30}, plat::dt::SingleLine, clBlack, true); });
-    // The same three copies drawn by hand: shadow 2 right and down, highlight at the corner, face 1 in.
-    const plat::Bitmap expected = drawn([&](plat::Dc& dc) {
-        for (auto [offset, color] : {std::pair{2, kShadow}, {0, clWhite}, {1, clBlack}}) {
-            dc.setTextColor(color);
-            plat::Rect r{offset, offset, 58 + offset, 30 + offset};
-            dc.drawText("Wg", r, plat::dt::SingleLine);
-        }
-    });
-    std::set<TColor> colors;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 60; ++x) {
-            ASSERT_EQ(rgbAt(actual, x, y), rgbAt(expected, x, y)) << x << "," << y;
-            colors.insert(rgbAt(actual, x, y));
-        }
-    // Without smoothing every pixel is one of the four colours.
-    EXPECT_EQ(colors, (std::set<TColor>{clSilver, kShadow, clWhite, clBlack}));
+    using enum TOrvThreeDStyle;
+    struct Copy {
+        int offset;
+        TColor color;
+    };
+    struct Case {
+        TOrvThreeDStyle style;
+        int extent;
+        std::vector<Copy> copies;  // from the rectangle's corner, in drawing order
+    };
+    // Highlight 1 deep, shadow 2 deep, so that every offset tells which depth it comes from.
+    const Case cases[] = {
+        {tdNone, 0, {{0, clBlack}}},
+        {tdSunken, 1, {{1, clWhite}, {0, clBlack}}},
+        {tdRaised, 1, {{0, clWhite}, {1, clBlack}}},
+        {tdSunkenShadow, 3, {{0, kShadow}, {3, clWhite}, {2, clBlack}}},
+        {tdRaisedShadow, 3, {{3, kShadow}, {0, clWhite}, {1, clBlack}}},
+        {tdShadow, 2, {{2, kShadow}, {0, clBlack}}},
+        {tdExtrude, 2, {{2, kShadow}, {1, kShadow}, {0, clBlack}}},  // towards the bottom right
+    };
+    for (const Case& c : cases) {
+        TOrvFxCaption fx;
+        fx.SetStyle(c.style);
+        fx.SetLightColor(clWhite);
+        fx.SetShadowColor(kShadow);
+        fx.SetShadowDepth(2);
+        fx.SetOrientation(TOrvThreeDOrientation::toBottomRight);
+        EXPECT_EQ(fx.Extent(), c.extent) << int(c.style);
+        const plat::Bitmap actual = drawn([&](plat::Dc& dc) { fx.Draw(dc, "Wg", {0, 0, 60, 30}, plat::dt::SingleLine, clBlack, true); });
+        const plat::Bitmap expected = drawn([&](plat::Dc& dc) {
+            for (const Copy& copy : c.copies) {
+                dc.setTextColor(copy.color);
+                plat::Rect r{copy.offset, copy.offset, 60 + copy.offset, 30 + copy.offset};
+                dc.drawText("Wg", r, plat::dt::SingleLine);
+            }
+        });
+        int differing = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 60; ++x) differing += rgbAt(actual, x, y) != rgbAt(expected, x, y);
+        EXPECT_EQ(differing, 0) << "style " << int(c.style);
+    }
 }
 
+// Every pixel is the background, the highlight, the shadow or the gradient under it: no smoothing
+// blends colours, and the faces show the gradient as it lies over the whole label.
 TEST(OrvLabelFill, FacesShowTheGradientOfTheWholeLabelAndTheBackgroundStays) {
     TOrvLabelFill label(nullptr);
     aboutSettings(label, -21, TOrvGradientStyle::gstTopRightDiagonal);
