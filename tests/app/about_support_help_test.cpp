@@ -133,7 +133,8 @@ TEST_F(ProgramWindowsTest, FrameCloseActsAsOkOnBothWindows) {
     EXPECT_TRUE(Enabled(Form1));
 }
 
-TEST_F(ProgramWindowsTest, HelpIsCheckedThenRecordedOnTheVirtualScreen) {
+// One test for both, because Help.chm beside the test program is shared by them.
+TEST_F(ProgramWindowsTest, HelpIsCheckedThenRecordedOnTheVirtualScreenOrStartedAndReaped) {
     narvil::SetHelpRequestsRecordedOnly(true);
     const std::size_t before = narvil::RecordedHelpRequests().size();
     try {
@@ -155,9 +156,8 @@ TEST_F(ProgramWindowsTest, HelpIsCheckedThenRecordedOnTheVirtualScreen) {
     ASSERT_EQ(narvil::RecordedHelpRequests().size(), before + 2);
     EXPECT_EQ(narvil::RecordedHelpRequests().back(), plat::programDirectory() + "Help.chm");
     EXPECT_FALSE(Form1->OrvStarter1->Process().valid()) << "nothing was started";
-}
 
-TEST_F(ProgramWindowsTest, HelpOpenerIsReapedAndItsFailureShown) {
+    // Started for real, through an opener of the test's own that fails.
     narvil::SetHelpRequestsRecordedOnly(false);
     HelpFileBeside help;
     TempFolder bin;
