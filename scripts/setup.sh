@@ -10,8 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # run
   7zip fonts-wine fonts-liberation2 fonts-dejavu-core xdg-utils
-  # help file
-  fp-utils
+  # help file: its compiler, a viewer, and what tells xdg-open the file's type
+  fp-utils xchm file
   # tests
   xvfb xdotool x11-utils
   # fuzzing (clang with its libFuzzer runtime)
@@ -32,4 +32,11 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Help → "Справочная система" opens Help.chm with xdg-open; give the type a viewer when nothing else
+# has claimed it, and leave a choice already made alone.
+help_type=application/vnd.ms-htmlhelp
+if [ -z "$(xdg-mime query default "$help_type" 2>/dev/null)" ]; then
+  xdg-mime default xchm.desktop "$help_type"
 fi

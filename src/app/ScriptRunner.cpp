@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include "app/HelpFile.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/window/messages.h"
@@ -254,6 +255,12 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     }
     if (c.verb == "dump") {
         out_ << DumpWindows();
+        for (const AnsiString& file : RecordedHelpRequests()) {
+            DumpWriter help;
+            help.Word("help");
+            help.Text("file", file);
+            out_ << help.Line() << "\n";
+        }
         out_.flush();
         return false;
     }

@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "app/HelpFile.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
 #include "app/Unit4.h"
@@ -41,7 +42,7 @@ void TForm1::CustomItem3Click(TObject*) {
     if (!lookingUp_) Form2->Close();
 }
 
-void TForm1::CustomItem4Click(TObject*) {}
+void TForm1::CustomItem4Click(TObject*) { narvil::OpenHelpFile(*OrvStarter1); }
 
 void TForm1::CustomItem5Click(TObject*) { Form4->ShowModal(); }
 

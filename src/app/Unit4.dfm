@@ -13,6 +13,156 @@ object Form4: TForm4
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Position = poScreenCenter
+  object OrvLabelFill1: TOrvLabelFill
+    Left = 48
+    Top = 8
+    Width = 211
+    Height = 46
+    Bevel.Mode = bmCustom
+    Caption = 'Нарвиль'
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = clWindowText
+    Font.Height = -37
+    Font.Name = 'Arial'
+    Font.Style = []
+    ParentFont = False
+    FontFX.LightColor = clWhite
+    FontFX.ShadowColor = 16744448
+    FontFX.Style = tdRaisedShadow
+    FillObject.Style = sfGradient
+    FillObject.Gradient.ColorCount = 236
+    FillObject.Gradient.Style = gstSquare
+    FillObject.Gradient.TwoColors = False
+    FillObject.Gradient.ColorList = (
+      8388672
+      10485760
+      16384)
+  end
+  object OrvLabelFill2: TOrvLabelFill
+    Left = 8
+    Top = 56
+    Width = 227
+    Height = 28
+    Bevel.Mode = bmCustom
+    Caption = 'Версия программы: 1.0'
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = clWindowText
+    Font.Height = -21
+    Font.Name = 'Arial'
+    Font.Style = []
+    ParentFont = False
+    FontFX.LightColor = clWhite
+    FontFX.ShadowColor = 16744448
+    FontFX.Style = tdRaisedShadow
+    FillObject.Style = sfGradient
+    FillObject.Gradient.ColorCount = 236
+    FillObject.Gradient.Style = gstTopRightDiagonal
+    FillObject.Gradient.TwoColors = False
+    FillObject.Gradient.ColorList = (
+      16711680
+      11417799
+      4047501)
+  end
+  object OrvLabelFill3: TOrvLabelFill
+    Left = 8
+    Top = 80
+    Width = 232
+    Height = 28
+    Bevel.Mode = bmCustom
+    Caption = 'Автор: команда Нарвиля'
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = clWindowText
+    Font.Height = -21
+    Font.Name = 'Arial'
+    Font.Style = []
+    ParentFont = False
+    FontFX.LightColor = clWhite
+    FontFX.ShadowColor = 16744448
+    FontFX.Style = tdRaisedShadow
+    FillObject.Style = sfGradient
+    FillObject.Gradient.ColorCount = 236
+    FillObject.Gradient.Style = gstTopRightDiagonal
+    FillObject.Gradient.TwoColors = False
+    FillObject.Gradient.ColorList = (
+      16711680
+      11417799
+      4047501)
+  end
+  object OrvLabelFill4: TOrvLabelFill
+    Left = 8
+    Top = 104
+    Width = 300
+    Height = 28
+    Bevel.Mode = bmCustom
+    Caption = 'Дата создания: 8 Апреля 2006'
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = clWindowText
+    Font.Height = -21
+    Font.Name = 'Arial'
+    Font.Style = []
+    ParentFont = False
+    FontFX.LightColor = clWhite
+    FontFX.ShadowColor = 16744448
+    FontFX.Style = tdRaisedShadow
+    FillObject.Style = sfGradient
+    FillObject.Gradient.ColorCount = 236
+    FillObject.Gradient.Style = gstTopRightDiagonal
+    FillObject.Gradient.TwoColors = False
+    FillObject.Gradient.ColorList = (
+      16711680
+      11417799
+      4047501)
+  end
+  object OrvLabelFill5: TOrvLabelFill
+    Left = 7
+    Top = 128
+    Width = 246
+    Height = 28
+    Bevel.Mode = bmCustom
+    Caption = 'Сайт: www.narvil.example'
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = clWindowText
+    Font.Height = -21
+    Font.Name = 'Arial'
+    Font.Style = []
+    ParentFont = False
+    FontFX.LightColor = clWhite
+    FontFX.ShadowColor = 16744448
+    FontFX.Style = tdRaisedShadow
+    FillObject.Style = sfGradient
+    FillObject.Gradient.ColorCount = 236
+    FillObject.Gradient.Style = gstTopRightDiagonal
+    FillObject.Gradient.TwoColors = False
+    FillObject.Gradient.ColorList = (
+      16711680
+      11417799
+      4047501)
+  end
+  object OrvLabelFill6: TOrvLabelFill
+    Left = 7
+    Top = 152
+    Width = 272
+    Height = 28
+    Bevel.Mode = bmCustom
+    Caption = 'Почта: author@narvil.example'
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = clWindowText
+    Font.Height = -21
+    Font.Name = 'Arial'
+    Font.Style = []
+    ParentFont = False
+    FontFX.LightColor = clWhite
+    FontFX.ShadowColor = 16744448
+    FontFX.Style = tdRaisedShadow
+    FillObject.Style = sfGradient
+    FillObject.Gradient.ColorCount = 236
+    FillObject.Gradient.Style = gstTopRightDiagonal
+    FillObject.Gradient.TwoColors = False
+    FillObject.Gradient.ColorList = (
+      16711680
+      11417799
+      4047501)
+  end
   object ZelLabel1: TZelLabel
     Left = 8
     Top = 184

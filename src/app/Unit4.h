@@ -1,5 +1,6 @@
 // The About window, shown modally.
 #pragma once
+#include "components/OrvLabelFill.h"
 #include "runtime/Forms.h"
 #include "skin/controls/zel_fx_button.h"
 #include "skin/controls/zel_label.h"
@@ -12,6 +13,12 @@ public:
     void zelfxButton1Click(TObject* Sender);
     void zelfxButton2Click(TObject* Sender);
 
+    TOrvLabelFill* OrvLabelFill1 = nullptr;  // the program's name
+    TOrvLabelFill* OrvLabelFill2 = nullptr;  // version
+    TOrvLabelFill* OrvLabelFill3 = nullptr;  // author
+    TOrvLabelFill* OrvLabelFill4 = nullptr;  // date
+    TOrvLabelFill* OrvLabelFill5 = nullptr;  // web site
+    TOrvLabelFill* OrvLabelFill6 = nullptr;  // e-mail
     TZelLabel* ZelLabel1 = nullptr;
     TZelfxButton* zelfxButton1 = nullptr;  // OK
     TZelfxButton* zelfxButton2 = nullptr;  // how to support the author

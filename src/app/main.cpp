@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include "app/HelpFile.h"
 #include "app/Program.h"
 #include "app/ScriptRunner.h"
 #include "platform/backend.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     if (args.platform.headless) {
         auto& headless = dynamic_cast<plat::HeadlessBackend&>(plat::backend());
         runner = std::make_unique<narvil::ScriptRunner>(headless, std::move(commands), std::cout, std::cerr);
+        narvil::SetHelpRequestsRecordedOnly(true);
         headless.setDriver([&runner](std::optional<std::uint64_t> deadline) { return runner->Step(deadline); });
     }
 

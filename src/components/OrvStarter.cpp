@@ -152,7 +152,9 @@ void TOrvStarter::WaitForProcess(plat::ProcessHandle& process) {
 }
 
 void TOrvStarter::PollFinished() {
-    if (plat::processExitCode(process_) == plat::kStillActive) return;
+    const std::uint32_t code = plat::processExitCode(process_);
+    if (code == plat::kStillActive) return;
+    exitCode_ = code;
     plat::closeProcess(process_);
     StopPolling();
     Fire(OnFinished);

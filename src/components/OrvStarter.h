@@ -63,6 +63,8 @@ public:
     // shell's error number) and fires OnError, and nothing is waited for.
     void Execute();
     int ErrorCode() const { return errorCode_; }
+    // The exit code of the last process seen to end by the OnFinished watch.
+    std::uint32_t ExitCode() const { return exitCode_; }
     // The process of the last start while its handle is held.
     const plat::ProcessHandle& Process() const { return process_; }
 
@@ -96,6 +98,7 @@ private:
     TDateTime startTime_ = 0;
     plat::ProcessHandle process_;
     int errorCode_ = 0;
+    std::uint32_t exitCode_ = 0;
     std::unique_ptr<TTimer> pollTimer_, autoStartTimer_;
 };
 

@@ -321,8 +321,9 @@ Glyph RenderFont::render(char16_t c) const {
     FT_Face face = face_->face;
     const FT_UInt index = FT_Get_Char_Index(face, c);
     const bool scalable = FT_IS_SCALABLE(face);
-    if (FT_Load_Glyph(face, index, scalable ? FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL : FT_LOAD_DEFAULT) != 0)
-        return g;
+    const bool smooth = logFont_.antialiased;
+    const FT_Int32 target = smooth ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
+    if (FT_Load_Glyph(face, index, scalable ? FT_LOAD_NO_BITMAP | target : FT_LOAD_DEFAULT) != 0) return g;
     FT_GlyphSlot slot = face->glyph;
     bool slantLater = face_->fakeItalic;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE && face_->fakeItalic) {
@@ -330,7 +331,9 @@ Glyph RenderFont::render(char16_t c) const {
         FT_Outline_Transform(&slot->outline, &shear);
         slantLater = false;
     }
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
+        FT_Render_Glyph(slot, smooth ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+        return g;
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;
     g.width = int(slot->bitmap.width);
@@ -344,13 +347,13 @@ Glyph RenderFont::render(char16_t c) const {
 
 namespace {
 
-using FontKey = std::tuple<std::string, int, int, int, int, bool, bool, bool, int>;
+using FontKey = std::tuple<std::string, int, int, int, int, bool, bool, bool, int, bool>;
 
 FontKey keyOf(const LogFont& lf) {
     std::string face;
     for (char ch : lf.face) face += lowerCp1251(ch);  // face names ignore case
     return {face, lf.height == 0 ? kDefaultHeight : lf.height, lf.width, lf.escapement, lf.weight,
-            lf.italic, lf.underline, lf.strikeOut, lf.charset};
+            lf.italic, lf.underline, lf.strikeOut, lf.charset, lf.antialiased};
 }
 
 }  // namespace

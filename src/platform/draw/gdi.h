@@ -46,6 +46,8 @@ struct LogFont {
     bool underline = false;
     bool strikeOut = false;
     int charset = 1;
+    // Off: glyphs are whole pixels in the exact text colour, for drawing that picks pixels by colour.
+    bool antialiased = true;
 };
 
 struct TextMetrics {

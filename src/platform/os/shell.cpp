@@ -282,11 +282,13 @@ StartResult shellExecute(const StartInfo& info) {
         return spawn(program, args, folder, hidden);
     }
     // A document (or a folder): its associated viewer opens it.
-    std::optional<std::string> viewer = findOnPath("xdg-open");
+    std::optional<std::string> viewer = documentOpener();
     if (!viewer) return {false, shellerr::NoAssociation, {}};
     std::string document = found->front() == '/' ? *found : fs::absolute(*found).string();
     return spawn(*viewer, {document}, folder, hidden);
 }
+
+std::optional<std::string> documentOpener() { return findOnPath("xdg-open"); }
 
 bool waitProcess(ProcessHandle& p, int timeoutMs) {
     auto it = childProcesses().find(p.pid);

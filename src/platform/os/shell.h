@@ -1,6 +1,7 @@
 // Shell services: starting programs, file operations, opening documents.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ struct StartResult {
 // Starts a program (or opens a document) without any shell: the argument line is split into
 // arguments and converted to UTF-8. Hidden programs get no terminal (stdin, stdout, stderr are null).
 StartResult shellExecute(const StartInfo& info);
+// The program that opens a document in the viewer associated with its type (xdg-open on PATH), if
+// there is one; native path.
+std::optional<std::string> documentOpener();
 // Waits up to timeoutMs (negative: forever); true when the process has ended.
 bool waitProcess(ProcessHandle& p, int timeoutMs);
 // The exit code once ended; kStillActive while running.
