@@ -349,6 +349,11 @@ TShortCutHandler TCustomForm::SetShortCutHandler(TShortCutHandler handler) {
     return handler;
 }
 
+TKeyMenuHandler TCustomForm::SetKeyMenuHandler(TKeyMenuHandler handler) {
+    std::swap(handler, keyMenuHandler_);
+    return handler;
+}
+
 void TCustomForm::PaintWindow(plat::Dc& dc) {
     if (!OnPaint) return;
     TCanvasBinding binding(canvas_, dc, Font(), Color());
@@ -372,6 +377,8 @@ void TCustomForm::WndProc(TMessage& message) {
                 Application->Restore();
                 return;
             }
+            if (command == syscmd::KeyMenu && keyMenuHandler_ && keyMenuHandler_(static_cast<char>(message.LParam)))
+                return;
             break;
         }
         case msg::Activate: {
