@@ -402,6 +402,12 @@ void TCustomForm::WndProc(TMessage& message) {
 
 TForm::TForm(TComponent* owner) : TCustomForm(owner) {}
 
+TCustomForm* GetParentForm(const TControl* control) {
+    for (TWinControl* parent = control ? control->Parent() : nullptr; parent; parent = parent->Parent())
+        if (auto* form = dynamic_cast<TCustomForm*>(parent)) return form;
+    return nullptr;
+}
+
 static const bool registered =
     RegisterEnum<TBorderStyle>({{"bsNone", TBorderStyle::bsNone},
                                 {"bsSingle", TBorderStyle::bsSingle},

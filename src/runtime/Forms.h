@@ -158,3 +158,6 @@ class TForm : public TCustomForm {
 public:
     explicit TForm(TComponent* owner);
 };
+
+// The form that a control lies on (through its parents), or null.
+TCustomForm* GetParentForm(const TControl* control);

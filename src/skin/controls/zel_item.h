@@ -26,10 +26,12 @@ TShortCut ShortCutOfKey(const TWMKey& key);
 class TZelItem;
 using TZelItemEvent = TNotifyEvent;
 
-// Who is told when an item tree changes: the menu bar or popup menu that owns the root.
+// The menu bar or popup menu that owns a root item: items nested in it in a description join its
+// root, and it is told when the tree changes.
 class TZelItemOwner {
 public:
     virtual ~TZelItemOwner() = default;
+    virtual TZelItem& RootItem() = 0;
     virtual void ItemsChanged() = 0;
 };
 
@@ -107,6 +109,7 @@ public:
     void SetAnimateNextPopup(bool v) { animateNextPopup_ = v; }
     bool FromMenuBar() const { return fromMenuBar_; }
     void SetFromMenuBar(bool v) { fromMenuBar_ = v; }
+    void SetAnimateNextPopupTree(bool v);
     // Gives the run-time settings to the whole subtree.
     void ApplyToTree(const AnsiString& popupThemeObject, TZelPopupMenuOptions* options, TZelCustomThemeLink* link,
                      bool fromMenuBar, bool animate);

@@ -4,11 +4,13 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/draw/gdi.h"
 #include "platform/window/user.h"
 #include "runtime/Classes.h"
 #include "runtime/Graphics.h"
+#include "skin/controls/zel_menu_paint.h"
 #include "skin/themes/zel_theme.h"
 
 class TWinControl;
@@ -36,6 +38,8 @@ struct TZelMenuSession {
     bool hoverNeedsMove = false;
     // The menu ended on a pressed Alt or F10, whose release must not start it again.
     int endedByKey = 0;
+    // Separators are tidied before a level opens (popup menus, bars with automatic line reduction).
+    bool tidySeparators = true;
 };
 
 class TZelItemView : public TComponent {
@@ -57,6 +61,10 @@ public:
     // The first level of the chain.
     TZelItemView& TopView();
 
+    // The theme object and link the level is drawn with.
+    void SetTheme(const AnsiString& object, const TZelCustomThemeLink* link);
+    TZelMenuLook Look() const;
+
     // --- Layout ---
     // Measures every item with the canvas and places the visible ones from the origin.
     void Layout(TCanvas& canvas, plat::Point origin);
@@ -66,6 +74,8 @@ public:
     TZelItem* ItemAt(plat::Point client) const;
     // The item rectangle on the screen.
     plat::Rect ScreenRect(const TZelItem& item) const;
+    // The level's client area on the screen.
+    plat::Rect ControlScreenRect() const;
 
     // --- Slots ---
     virtual void SetSizeAfterLayout() {}
@@ -93,6 +103,8 @@ public:
     // Opens the current item's submenu and runs its loop (returns when it closed).
     void OpenCurrentSubmenu(bool byKeyboard);
     TZelMenuSession* Session() const { return session_; }
+    // The levels that track just now, the outermost first.
+    static const std::vector<TZelItemView*>& OpenLevels();
 
 protected:
     // The state the theme is given for an item of this level.
@@ -112,8 +124,9 @@ private:
     bool submenuOpen_ = false;
     TZelItemView* parent_ = nullptr;
     TZelItemView* child_ = nullptr;
+    AnsiString themeObject_ = "default";
+    const TZelCustomThemeLink* themeLink_ = nullptr;
     TZelMenuSession* session_ = nullptr;
-    int scrollState_ = 0;  // 0 none, 1 scrolling up, 2 scrolling down
 
 public:
     void SetParentView(TZelItemView* parent) { parent_ = parent; }

@@ -13,7 +13,7 @@ class TZelMenuBarView;
 
 enum class TZelLineReduction { maAutomatic, maManual };
 
-class TZelMenuBar : public TZelControl, private TZelItemOwner {
+class TZelMenuBar : public TZelControl, public TZelItemOwner {
 public:
     explicit TZelMenuBar(TComponent* owner);
     ~TZelMenuBar() override;
@@ -58,10 +58,13 @@ protected:
     void PaintControl() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseEnter() override;
     void MouseLeave() override;
     void ThemeChanged(int code) override;
     void Notification(TComponent* component, TOperation operation) override;
     void Resize() override;
+
+    TZelItem& RootItem() override { return *items_; }
 
 private:
     void ItemsChanged() override;
@@ -85,4 +88,5 @@ private:
     TShortCutHandler previousShortCuts_;
     TKeyMenuHandler previousKeyMenu_;
     bool relayouting_ = false;
+    int endedByKey_ = 0;  // the Alt or F10 whose press ended the last menu, until its release
 };

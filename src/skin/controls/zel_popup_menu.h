@@ -8,7 +8,7 @@
 
 class TZelCustomThemeLink;
 
-class TZelPopupMenu : public TComponent, private TZelItemOwner {
+class TZelPopupMenu : public TComponent, public TZelItemOwner {
 public:
     explicit TZelPopupMenu(TComponent* owner);
     ~TZelPopupMenu() override;
@@ -35,6 +35,8 @@ public:
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
+
+    TZelItem& RootItem() override { return *items_; }
 
 private:
     void ItemsChanged() override {}

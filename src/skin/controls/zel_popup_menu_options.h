@@ -9,11 +9,8 @@ class TZelPopupMenuOptions : public TPersistent {
 public:
     void Assign(const TPersistent& source) override;
     TZelAnimation& Animation() { return animation_; }
-    const TZelAnimation& Animation() const { return animation_; }
     TZelBlending& Blending() { return blending_; }
-    const TZelBlending& Blending() const { return blending_; }
     TZelShadow& Shadow() { return shadow_; }
-    const TZelShadow& Shadow() const { return shadow_; }
 
 private:
     TZelAnimation animation_;

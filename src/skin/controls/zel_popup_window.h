@@ -55,6 +55,7 @@ public:
 protected:
     void CreateParams(plat::CreateParams& params) override;
     void PaintWindow(plat::Dc& dc) override;
+    void EraseBackground(plat::Dc& dc) override;
 
 private:
     plat::HWnd ownerWindow_;
