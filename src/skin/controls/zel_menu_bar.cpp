@@ -64,7 +64,7 @@ void TZelMenuBar::Notification(TComponent* component, TOperation operation) {
 bool TZelMenuBar::InMenuMode() const { return view_ && view_->Tracking(); }
 
 void TZelMenuBar::ItemsChanged() {
-    if (!IsLoading()) Relayout();
+    if (!IsLoading() && !IsDestroying()) Relayout();
 }
 
 void TZelMenuBar::Loaded() {

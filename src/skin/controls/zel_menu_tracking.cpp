@@ -98,7 +98,12 @@ void TZelMenuTracker::Run(bool byKeyboard) {
             plat::waitMessage();
             continue;
         }
-        Handle(m);
+        // A handler's failure is reported as the program's own loop would, and the menu goes on.
+        try {
+            Handle(m);
+        } catch (...) {
+            HandleMessageException();
+        }
     }
     // The capture went elsewhere or the owner moved: nothing stays open.
     if (view_.tracking_) view_.EndAll();
