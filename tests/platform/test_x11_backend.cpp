@@ -31,6 +31,15 @@ void pumpMessages() {
     paintPending();
 }
 
+// Puts the x11 back end on the test display.
+void startX11(const char* display) {
+    setenv("DISPLAY", display, 1);
+    std::string error;
+    auto x11 = makeX11Backend(error);
+    ASSERT_NE(x11, nullptr) << error;
+    setBackend(std::move(x11));
+}
+
 ColorRef screenPixel(Point p) {
     Dc* screen = getDc(nullptr);
     const ColorRef c = screen->getPixel(p);
@@ -84,11 +93,7 @@ TEST(X11Backend, MissingDisplayIsAClearError) {
 TEST(X11Backend, WindowIsShownPresentedAndDestroyed) {
     const char* display = testDisplay();
     if (!display) GTEST_SKIP() << "no X display";
-    setenv("DISPLAY", display, 1);
-    std::string error;
-    auto x11 = makeX11Backend(error);
-    ASSERT_NE(x11, nullptr) << error;
-    setBackend(std::move(x11));
+    ASSERT_NO_FATAL_FAILURE(startX11(display));
 
     FunctionWindowProc paintsRed([](HWnd h, Msg m, WParam w, LParam l) -> LResult {
         if (m != msg::Paint) return defWindowProc(h, m, w, l);
@@ -126,11 +131,7 @@ TEST(X11Backend, WindowIsShownPresentedAndDestroyed) {
 TEST(X11Backend, CaptureGrabsThePointerAndAFailedGrabLosesTheCapture) {
     const char* display = testDisplay();
     if (!display) GTEST_SKIP() << "no X display";
-    setenv("DISPLAY", display, 1);
-    std::string error;
-    auto x11 = makeX11Backend(error);
-    ASSERT_NE(x11, nullptr) << error;
-    setBackend(std::move(x11));
+    ASSERT_NO_FATAL_FAILURE(startX11(display));
     Display* other = XOpenDisplay(display);
     ASSERT_NE(other, nullptr);
     auto otherGrabs = [other] {

@@ -220,10 +220,8 @@ void TZelMenuTracker::PointerMoved(plat::Point screen) {
 void TZelMenuTracker::CloseBelow(TZelItemView& view) {
     for (TZelItemView* v = view.child_; v; v = v->child_) {
         v->tracking_ = false;
-        v->submenuOpen_ = false;
         v->SetCurrent(nullptr);
     }
-    view.submenuOpen_ = false;
     view.RepaintAll();
 }
 
@@ -320,14 +318,12 @@ const std::vector<TZelItemView*>& TZelItemView::OpenLevels() { return Levels(); 
 void TZelItemView::EndAll() {
     for (TZelItemView* v = &TopView(); v; v = v->child_) {
         v->tracking_ = false;
-        v->submenuOpen_ = false;
         v->SetCurrent(nullptr);
         v->RepaintAll();
     }
 }
 
 void TZelItemView::CloseLevel() {
-    if (parent_) parent_->submenuOpen_ = false;
     if (session_) session_->hoverNeedsMove = true;
     tracking_ = false;
     SetCurrent(nullptr);
@@ -337,10 +333,8 @@ void TZelItemView::CloseLevel() {
 void TZelItemView::OpenCurrentSubmenu(bool byKeyboard) {
     TZelItem* item = current_;
     if (!item || !item->Enabled() || item->Count() == 0 || !session_) return;
-    submenuOpen_ = true;
     const plat::Rect r = ScreenRect(*item);
     const plat::Point point = horizontal_ ? plat::Point{r.left, r.bottom} : plat::Point{r.right, r.top};
     ZelPopupLevel(*item, this, *session_, point, r, byKeyboard);
-    submenuOpen_ = false;
     RepaintAll();
 }
