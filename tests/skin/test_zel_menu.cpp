@@ -198,9 +198,29 @@ TEST_F(ZelMenu, AClickOutsideClosesEveryLevelAndStillReachesTheWindowThere) {
     EXPECT_TRUE(clicked.empty());
 }
 
-TEST_F(ZelMenu, F10EntersMenuModeAndItsNextPressLeavesItForGood) {
-    Run({Key(plat::vk::F10), Check(), Key(plat::vk::Down), Check(), Key(plat::vk::F10), Check(), Wait(100), Check()});
+// Alt alone and F10 enter menu mode on their release, with the first item current; pressed again
+// they leave it, and that release does not enter it once more.
+class ZelMenuKey : public ZelMenu, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZelMenuKey, EntersMenuModeAndItsNextPressLeavesItForGood) {
+    Run({Key(GetParam()), Check(), Key(plat::vk::Down), Check(), Key(GetParam()), Check(), Wait(100), Check()});
     EXPECT_EQ(seen, (std::vector<std::string>{"Файл", "Файл > Выход", "", ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AltAndF10, ZelMenuKey, ::testing::Values(plat::vk::Menu, plat::vk::F10));
+
+TEST_F(ZelMenu, AltWithAnAcceleratorOpensItsItemAndOtherCharactersAreIgnored) {
+    NewItem(*NewItem(bar->Items(), "&Вид"), "Крупно");
+    pump();
+    auto altWith = [](int vk, const char* ch) {
+        return [vk, ch] {
+            plat::input::key(plat::vk::Menu, true, 0);
+            PressKey(vk, plat::cp1251(ch)[0]);
+            plat::input::key(plat::vk::Menu, false, 0);
+        };
+    };
+    Run({altWith('Q', "й"), Wait(10), Check(), altWith('D', "в"), Check()});
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "&Вид > Крупно"}));
 }
 
 TEST_F(ZelMenu, AShortcutClicksItsItemWithoutOpeningTheMenu) {
