@@ -149,8 +149,8 @@ void TZelMenuBar::MouseLeave() {
 }
 
 void TZelMenuBar::WndProc(TMessage& message) {
-    // A submenu request that outlived its menu.
-    if (message.Msg == zelmenu::OpenSubmenu && !InMenuMode()) return;
+    // Requests that outlived their menu.
+    if ((message.Msg == zelmenu::OpenSubmenu || message.Msg == zelmenu::Enter) && !InMenuMode()) return;
     TZelControl::WndProc(message);
 }
 
