@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <unistd.h>
 #include <string>
 
 #include "platform/backend.h"
@@ -31,11 +33,16 @@ void pumpMessages() {
     paintPending();
 }
 
-// Puts the x11 back end on the test display.
+// Puts the x11 back end on the test display. A server that resets after its last client left
+// takes new connections again after a moment.
 void startX11(const char* display) {
     setenv("DISPLAY", display, 1);
     std::string error;
-    auto x11 = makeX11Backend(error);
+    std::unique_ptr<Backend> x11;
+    for (int attempt = 0; attempt < 40 && !x11; ++attempt) {
+        if (attempt) usleep(50'000);
+        x11 = makeX11Backend(error);
+    }
     ASSERT_NE(x11, nullptr) << error;
     setBackend(std::move(x11));
 }
