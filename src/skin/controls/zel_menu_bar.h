@@ -50,6 +50,10 @@ public:
     // Whether a tracking loop of this bar runs.
     bool InMenuMode() const;
 
+    // The item tree's owner: its changes lay the bar out again.
+    TZelItem& RootItem() override { return *items_; }
+    void ItemsChanged() override;
+
     void SetParent(TWinControl* parent) override;
     void Loaded() override;
     void WndProc(TMessage& message) override;
@@ -64,10 +68,7 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
     void Resize() override;
 
-    TZelItem& RootItem() override { return *items_; }
-
 private:
-    void ItemsChanged() override;
     // Lays out the items and, with AutoSize, sizes the bar to them.
     void Relayout();
     // Gives every item the settings its popups need, then runs the bar's loop.

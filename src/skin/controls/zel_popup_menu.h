@@ -33,13 +33,14 @@ public:
     // The same for a window given by the caller (a frame's system menu).
     void PopupFor(plat::HWnd owner, int x, int y);
 
+    // The item tree's owner: the popup lays its items out each time it opens.
+    TZelItem& RootItem() override { return *items_; }
+    void ItemsChanged() override {}
+
 protected:
     void Notification(TComponent* component, TOperation operation) override;
 
-    TZelItem& RootItem() override { return *items_; }
-
 private:
-    void ItemsChanged() override {}
 
     std::unique_ptr<TZelItem> items_;
     TZelPopupMenuOptions popupOptions_;
