@@ -130,6 +130,14 @@ TEST_F(ZelMenu, HoldingTheButtonStillOpensThePopupAfterHalfASecond) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Файл", "Файл > ·"}));
 }
 
+TEST_F(ZelMenu, APopupOpenedByThePointerHasNoCurrentItemForEnterOrRightButDownSelectsOne) {
+    Run({Mouse(true, [this] { return BarCentre(*file); }), Wait(560),
+         Mouse(false, [this] { return BarCentre(*file); }), Key(plat::vk::Return), Key(plat::vk::Right), Check(),
+         Key(plat::vk::Down), Check()});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Файл > ·", "Файл > Выход"}));
+    EXPECT_TRUE(clicked.empty());
+}
+
 TEST_F(ZelMenu, MovingAlongTheBarSwitchesPopupsAndOnlyTheFirstPlaysItsEffect) {
     bar->PopupMenuOptions().Animation().SetEnabled(true);
     std::vector<bool> animated;

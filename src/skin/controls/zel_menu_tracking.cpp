@@ -275,7 +275,9 @@ void TZelMenuTracker::Key(const plat::Message& m) {
         case vk::Right:
             if (bar) {
                 view_.SetCurrent(view_.Step(current, true));
-            } else if (current && current->Count() > 0) {
+            } else if (!current) {
+                return;
+            } else if (current->Count() > 0) {
                 view_.OpenCurrentSubmenu(true);
             } else if (underBar) {
                 MoveBar(true);
