@@ -11,7 +11,7 @@ cmake --build "$build" -j"$(nproc)"
 
 # A private X server for the x11 back end's smoke test; the rest runs headless.
 display_number=$(( 90 + RANDOM % 100 ))
-Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
 for _ in $(seq 50); do

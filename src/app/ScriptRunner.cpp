@@ -11,6 +11,7 @@
 #include "runtime/Dump.h"
 #include "runtime/Application.h"
 #include "runtime/Forms.h"
+#include "skin/controls/zel_menu_dump.h"
 #include "skin/themes/zel_theme_dump.h"
 
 namespace narvil {
@@ -254,7 +255,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         return true;
     }
     if (c.verb == "dump") {
-        out_ << DumpWindows();
+        out_ << DumpWindows() << ZelDumpMenuLevels();
         for (const AnsiString& file : RecordedHelpRequests()) {
             DumpWriter help;
             help.Word("help");

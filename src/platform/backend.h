@@ -40,6 +40,10 @@ public:
     virtual void windowShapeChanged(HWnd hwnd, const std::optional<Region>& windowCoords) = 0;
     virtual void windowTitleChanged(HWnd hwnd, const std::string& utf8) = 0;
     virtual void windowActivated(HWnd hwnd) = 0;  // the window layer activated hwnd (may be nullptr)
+    // The window layer's mouse capture moved to hwnd (nullptr: released). A display with other
+    // programs grabs the pointer meanwhile, so that clicks outside the program's windows still come
+    // in; when it cannot, or loses the grab, it reports input::captureLost.
+    virtual void captureChanged(HWnd hwnd) { (void)hwnd; }
     // Pixels of the window's back buffer changed in `windowRect` (window coordinates).
     virtual void present(HWnd hwnd, const Surface& backBuffer, const Rect& windowRect) = 0;
 
@@ -75,6 +79,7 @@ void key(int vk, bool down, char ch);
 void closeRequested(HWnd hwnd);          // the display asked to close a window
 void exposed(HWnd hwnd, const Rect& windowRect);  // the display lost pixels of the window
 void activatedByDisplay(HWnd hwnd);      // the window manager focused a window
+void captureLost();                      // the display took the pointer away from the capture
 }  // namespace input
 
 }  // namespace plat

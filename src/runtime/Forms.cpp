@@ -349,6 +349,11 @@ TShortCutHandler TCustomForm::SetShortCutHandler(TShortCutHandler handler) {
     return handler;
 }
 
+TKeyMenuHandler TCustomForm::SetKeyMenuHandler(TKeyMenuHandler handler) {
+    std::swap(handler, keyMenuHandler_);
+    return handler;
+}
+
 void TCustomForm::PaintWindow(plat::Dc& dc) {
     if (!OnPaint) return;
     TCanvasBinding binding(canvas_, dc, Font(), Color());
@@ -372,6 +377,8 @@ void TCustomForm::WndProc(TMessage& message) {
                 Application->Restore();
                 return;
             }
+            if (command == syscmd::KeyMenu && keyMenuHandler_ && keyMenuHandler_(static_cast<char>(message.LParam)))
+                return;
             break;
         }
         case msg::Activate: {
@@ -394,6 +401,12 @@ void TCustomForm::WndProc(TMessage& message) {
 // --- TForm ---
 
 TForm::TForm(TComponent* owner) : TCustomForm(owner) {}
+
+TCustomForm* GetParentForm(const TControl* control) {
+    for (TWinControl* parent = control ? control->Parent() : nullptr; parent; parent = parent->Parent())
+        if (auto* form = dynamic_cast<TCustomForm*>(parent)) return form;
+    return nullptr;
+}
 
 static const bool registered =
     RegisterEnum<TBorderStyle>({{"bsNone", TBorderStyle::bsNone},

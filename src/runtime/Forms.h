@@ -24,6 +24,9 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 // Offered every key-down message of the form before it is dispatched; true takes it.
 using TShortCutHandler = std::function<bool(const TWMKey& key)>;
+// Offered the key-menu command (Alt alone, F10, or Alt with a character: ch) that the form's window
+// receives; true takes it.
+using TKeyMenuHandler = std::function<bool(char ch)>;
 
 // Messages of the library.
 namespace cm {
@@ -83,6 +86,8 @@ public:
     // An accelerator character (Alt+letter), offered to the controls as cm::DialogChar.
     bool DialogChar(char ch);
     TShortCutHandler SetShortCutHandler(TShortCutHandler handler);
+    // The key-menu command goes to the installed handler first; the previous one is returned.
+    TKeyMenuHandler SetKeyMenuHandler(TKeyMenuHandler handler);
 
     // Valid during OnPaint.
     TCanvas& Canvas() { return canvas_; }
@@ -145,6 +150,7 @@ private:
     int clientWidth_ = 0, clientHeight_ = 0;
     TWinControl* activeControl_ = nullptr;  // compared only: it may have been freed
     TShortCutHandler shortCutHandler_;
+    TKeyMenuHandler keyMenuHandler_;
     TCanvas canvas_;
 };
 
@@ -152,3 +158,6 @@ class TForm : public TCustomForm {
 public:
     explicit TForm(TComponent* owner);
 };
+
+// The form that a control lies on (through its parents), or null.
+TCustomForm* GetParentForm(const TControl* control);

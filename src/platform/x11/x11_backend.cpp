@@ -255,6 +255,28 @@ public:
         if (XWindow* w = find(hwnd); w && w->viewable) focus(*w);
     }
 
+    // The pointer is grabbed while the window layer holds a capture, so that a click on the desktop
+    // or another program still reaches the capture (a menu closes on it). Events over the program's
+    // own windows keep going to them.
+    void captureChanged(HWnd hwnd) override {
+        XWindow* w = hwnd ? find(topLevelOf(hwnd)) : nullptr;
+        if (!w) {
+            if (grabWindow_ != None) XUngrabPointer(display_, CurrentTime);
+            grabWindow_ = None;
+            captureLostPending_ = false;
+            XFlush(display_);
+            return;
+        }
+        grabSerial_ = NextRequest(display_);
+        const int result = XGrabPointer(display_, w->xwindow, True,
+                                        ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
+                                            LeaveWindowMask,
+                                        GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+        grabWindow_ = result == GrabSuccess ? w->xwindow : None;
+        // Told from the next look at the input, not from inside the capture call.
+        captureLostPending_ = result != GrabSuccess;
+    }
+
     void present(HWnd hwnd, const Surface& backBuffer, const Rect& windowRect) override {
         if (XWindow* w = find(hwnd)) putPixels(w->xwindow, windowGc_, backBuffer, windowRect.intersect(backBuffer.bounds()));
     }
@@ -280,6 +302,10 @@ public:
     }
 
     void pollInput() override {
+        if (captureLostPending_) {
+            captureLostPending_ = false;
+            input::captureLost();
+        }
         while (XPending(display_) > 0) {
             XEvent e;
             XNextEvent(display_, &e);
@@ -325,6 +351,14 @@ private:
         focusRequested_ = w.xwindow;
         XSetInputFocus(display_, w.xwindow, RevertToParent, CurrentTime);
         XFlush(display_);
+    }
+
+    // A crossing caused by a grab that is not ours, or by the end of our grab that we did not ask
+    // for (its window went away). Ours come with the serial of the grab request or a later one.
+    bool grabTakenAway(const XCrossingEvent& e) const {
+        if (e.serial < grabSerial_) return false;
+        if (e.mode == NotifyGrab) return grabWindow_ == None;
+        return e.mode == NotifyUngrab && grabWindow_ != None;
     }
 
     XWindow* find(HWnd hwnd) {
@@ -485,9 +519,11 @@ private:
                 break;
             }
             case EnterNotify:
+                if (grabTakenAway(e.xcrossing)) input::captureLost();
                 if (e.xcrossing.mode == NotifyNormal) input::mouseMove({e.xcrossing.x_root, e.xcrossing.y_root});
                 break;
             case LeaveNotify:
+                if (grabTakenAway(e.xcrossing)) input::captureLost();
                 // Leaving for a window of ours brings an EnterNotify of its own; leaving for anything
                 // else (the desktop, another program) leaves every window of the program.
                 if (e.xcrossing.mode == NotifyNormal && e.xcrossing.detail != NotifyInferior) input::pointerLeft();
@@ -527,6 +563,8 @@ private:
                 if (HWnd hwnd = windowOf(e.xfocus.window)) input::activatedByDisplay(hwnd);
                 break;
             case FocusOut:
+                // Another program grabbed the keyboard (a window switcher, a screen lock).
+                if (e.xfocus.mode == NotifyGrab) input::captureLost();
                 if (e.xfocus.window == focusRequested_ && e.xfocus.detail != NotifyPointer &&
                     e.xfocus.detail != NotifyInferior)
                     focusRequested_ = None;
@@ -568,6 +606,9 @@ private:
     std::int64_t startNs_ = 0;
     ::Window focusRequested_ = None;  // the window that has, or was just asked to take, the focus
     HWnd activeWindow_ = nullptr;     // the window layer's active window
+    ::Window grabWindow_ = None;      // the window that holds our pointer grab
+    unsigned long grabSerial_ = 0;    // the request that made the last grab
+    bool captureLostPending_ = false;
     int (*previousHandler_)(Display*, XErrorEvent*) = nullptr;
     std::unique_ptr<X11ScreenTarget> screenTarget_;
     std::unordered_map<HWnd, XWindow> windows_;
