@@ -1,16 +1,28 @@
 // A packed theme as a ".theme" file or a theme list item carries it: the magic, then a zlib stream
-// with the name, the description and the images. Input: the packed bytes.
+// with the name, the description and the images. Input: the packed bytes; an input without the
+// magic is taken as the inflated content and packed first, so that mutations reach its reader.
 // A refused theme must be left empty; a loaded one must draw, and write itself back to bytes that
 // load to the same name, description and images.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
+#include <zlib.h>
 #include "property.h"
 #include "theme_drawing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TZelThemeMsStyles theme;
     TMemoryStream stream;
-    stream.WriteBuffer(data, std::int64_t(size));
+    if (size >= 7 && std::memcmp(data, "ZLMSSTL", 7) == 0) {
+        stream.WriteBuffer(data, std::int64_t(size));
+    } else {
+        std::vector<Bytef> packed(compressBound(uLong(size)));
+        uLongf packedSize = uLongf(packed.size());
+        compress2(packed.data(), &packedSize, data, uLong(size), 1);
+        stream.WriteBuffer("ZLMSSTL", 7);
+        stream.WriteBuffer(packed.data(), std::int64_t(packedSize));
+    }
     stream.SetPosition(0);
     try {
         if (!theme.LoadFromStream(stream)) return 0;

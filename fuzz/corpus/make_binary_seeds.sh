@@ -59,6 +59,9 @@ description=$(cat theme_ini/sentinel_like.ini)
   entry BLUE_GLYPH_BMP 2 8 1 0 0xFF7F007F; entry BLUE_ARROWS_BMP 1 16 0 1 0x80204060; } | packed \
   >theme_stream/small_theme.bin
 { text "Empty"; text ""; words 0; } | packed >theme_stream/no_images.bin
+# The same content unpacked: the target packs what does not start with the magic.
+{ text "Sentinel X"; text "$description"; words 2
+  entry BLUE_BUTTON_BMP 2 10 0 0 0xFF3060A0; entry BLUE_GLYPH_BMP 2 8 1 0 0xFF7F007F; } >theme_stream/content.bin
 { text "Bottom up"; text $'[Button.Pushbutton]\r\nImageFile=b\r\nImageCount=2\r\n'; words 1
   entry B 2 -2 0 0 0xFF00FF00; } | packed >theme_stream/bottom_up.bin
 

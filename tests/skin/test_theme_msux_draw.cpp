@@ -171,3 +171,39 @@ TEST(ThemeMsStylesWindows, FrameGeometryFromTheMetrics) {
     EXPECT_EQ(theme->WindowHitTest(0, info, "default", 2, 100), 3) << "the top edge above the band";
     EXPECT_EQ(theme->WindowHitTest(0, info, "default", 4, 5), 1) << "the band under the edge is caption";
 }
+
+TEST(ThemeMsStylesWindows, ACaptionTooLongIsCutToTheLongestStartThatFitsWithDots) {
+    // A push button section makes the theme count as not empty, so that it takes the caption colour.
+    auto theme = MakeTheme("[SysMetrics]\r\nCaptionText=0 0 0\r\n[Button.Pushbutton]\r\nBgType=none\r\n"
+                           "[Window.Caption]\r\nContentAlignment=left\r\n",
+                           ImageList(SolidImage("X", 1, 1, 0)));
+    TFont& font = theme->Fonts().Font(zelfont::CaptionTextNormal);
+    TZelWindowInfo info;
+    info.Rect = {0, 0, 400, 100};
+    info.Active = 1;
+    info.Caption = u"Narvil, names";
+
+    // The caption as drawn by the theme beside the expected text drawn straight.
+    const auto compare = [&](const WideString& expected, int width) {
+        Surface drawn(120, 30), straight(120, 30);
+        const plat::Rect rect{10, 4, 10 + width, 29};
+        theme->DrawWindowCaption(0, drawn.bitmap.Canvas(), "default", rect, info);
+        straight.dc().selectFont(font.Handle());
+        straight.dc().setTextColor(font.Color());
+        theme->DrawText(straight.dc(), {rect, expected, zeltext::CenterLeft, zeltext::SingleLine | zeltext::NoPrefix});
+        int inked = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 120; ++x) inked += (straight.bitmap.GetPixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
+        ASSERT_GT(inked, 0) << "the text shows";
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 120; ++x)
+                ASSERT_EQ(drawn.bitmap.GetPixel(x, y), straight.bitmap.GetPixel(x, y)) << width << ": " << x << "," << y;
+    };
+    Surface measure(1, 1);
+    measure.dc().selectFont(font.Handle());
+    const int cut = measure.dc().textExtentW(u"Narv...").cx;
+    ASSERT_GT(measure.dc().textExtentW(u"Narvi...").cx, cut);
+    compare(u"Narv...", cut);
+    compare(u"...", 2);
+    compare(u"Narvil, names", measure.dc().textExtentW(u"Narvil, names").cx);
+}

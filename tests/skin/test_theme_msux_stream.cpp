@@ -212,7 +212,10 @@ TEST(ThemeMsStylesStream, FilesAreWrittenOnlyAsThemeFiles) {
 }
 
 TEST(ThemeMsStylesStream, ShiftsStartFromTheUnshiftedImagesAndAssignCopiesTheContent) {
-    auto theme = TwoImageTheme();
+    // Loaded, as a theme list item's theme is: the bytes read are the unshifted copy.
+    auto theme = std::make_unique<TZelThemeMsStyles>();
+    TMemoryStream packed = StreamOf(Packed(*TwoImageTheme()));
+    ASSERT_TRUE(theme->LoadFromStream(packed));
     const zel::Pixel original = theme->FindImage("BLUE_BUTTON_BMP")->GetPixel(2, 1);
     theme->DeltaHue = 120;
     theme->Rebuild();
