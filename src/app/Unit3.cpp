@@ -8,4 +8,5 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) { InitializeForm("Unit3"); }
 static const bool registered = RegisterClass<TForm3>("TForm3", "TForm")
     .Field("ZelLabel1", &TForm3::ZelLabel1)
     .Field("ZelZelmora1", &TForm3::ZelZelmora1)
+    .Field("ZelForm1", &TForm3::ZelForm1)
     .Done();

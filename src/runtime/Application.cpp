@@ -112,6 +112,7 @@ void TApplication::Minimize() {
             minimizedWindows_.push_back(f->WindowHandle());
         }
     }
+    TellMinimizeHandlers(true);
     if (OnMinimize) OnMinimize(this);
 }
 
@@ -122,5 +123,20 @@ void TApplication::Restore() {
         if (plat::isWindow(h)) plat::showWindow(h, plat::ShowCmd::Restore);
     }
     minimizedWindows_.clear();
+    TellMinimizeHandlers(false);
     if (OnRestore) OnRestore(this);
+}
+
+int TApplication::AddMinimizeHandler(std::function<void(bool minimized)> handler) {
+    minimizeHandlers_.emplace_back(nextMinimizeHandler_, std::move(handler));
+    return nextMinimizeHandler_++;
+}
+
+void TApplication::RemoveMinimizeHandler(int id) {
+    std::erase_if(minimizeHandlers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void TApplication::TellMinimizeHandlers(bool minimized) {
+    const auto handlers = minimizeHandlers_;  // a handler may remove itself
+    for (const auto& [id, handler] : handlers) handler(minimized);
 }

@@ -49,6 +49,10 @@ public:
     bool Minimized() const { return minimized_; }
     TNotifyEvent OnMinimize;
     TNotifyEvent OnRestore;
+    // Told after the application was minimized (true) or restored (false), besides OnMinimize and
+    // OnRestore; each stays until removed by the number it was given, in any order.
+    int AddMinimizeHandler(std::function<void(bool minimized)> handler);
+    void RemoveMinimizeHandler(int id);
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
@@ -63,6 +67,10 @@ private:
     bool terminated_ = false;
     bool minimized_ = false;
     std::vector<plat::HWnd> minimizedWindows_;
+    std::vector<std::pair<int, std::function<void(bool)>>> minimizeHandlers_;
+    int nextMinimizeHandler_ = 1;
+
+    void TellMinimizeHandlers(bool minimized);
 };
 
 extern TApplication* Application;

@@ -73,8 +73,8 @@ public:
     void SetClientSize(int width, int height) override;
     plat::Rect ClientRect() const override;
 
-    // Key shortcuts: the installed handler decides; SetShortCutHandler returns the previous one
-    // so that a replacement can fall back to it.
+    // Key shortcuts: the handlers added, newest first, until one takes the key. Each handler stays
+    // until it is removed by the number AddShortCutHandler gave, in any order.
     bool IsShortCut(const TWMKey& key);
     // The dialog keys of a key-down for the window target: Tab and Shift+Tab move the focus through
     // the tab order, Enter and Escape go to the controls as cm::DialogKey until one takes them.
@@ -82,7 +82,8 @@ public:
     bool DialogKey(plat::HWnd target, const TWMKey& key);
     // An accelerator character (Alt+letter), offered to the controls as cm::DialogChar.
     bool DialogChar(char ch);
-    TShortCutHandler SetShortCutHandler(TShortCutHandler handler);
+    int AddShortCutHandler(TShortCutHandler handler);
+    void RemoveShortCutHandler(int id);
 
     // Valid during OnPaint.
     TCanvas& Canvas() { return canvas_; }
@@ -144,7 +145,8 @@ private:
     bool hasClientSize_ = false;
     int clientWidth_ = 0, clientHeight_ = 0;
     TWinControl* activeControl_ = nullptr;  // compared only: it may have been freed
-    TShortCutHandler shortCutHandler_;
+    std::vector<std::pair<int, TShortCutHandler>> shortCutHandlers_;
+    int nextShortCutHandler_ = 1;
     TCanvas canvas_;
 };
 
