@@ -102,6 +102,11 @@ void TApplication::ShowException(const Exception& e) {
     plat::messageBox(nullptr, ExceptionDisplayText(e.Message), title_, plat::MbIcon::Error);
 }
 
+void TApplication::SetTitle(const AnsiString& title) {
+    title_ = title;
+    plat::setApplicationTitle(title);
+}
+
 void TApplication::Minimize() {
     if (minimized_) return;
     minimized_ = true;

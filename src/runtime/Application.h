@@ -9,7 +9,8 @@ public:
     explicit TApplication(TComponent* owner);
 
     const AnsiString& Title() const { return title_; }
-    void SetTitle(const AnsiString& title) { title_ = title; }
+    // The display shows it for the program as a whole (its task bar entry).
+    void SetTitle(const AnsiString& title);
     // The first form created through CreateForm.
     TCustomForm* MainForm() const { return mainForm_; }
     bool ShowMainForm() const { return showMainForm_; }
