@@ -10,6 +10,7 @@
 #include "runtime/Dump.h"
 #include "runtime/Application.h"
 #include "runtime/Forms.h"
+#include "skin/controls/zel_menu_dump.h"
 
 namespace narvil {
 namespace {
@@ -250,7 +251,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         return true;
     }
     if (c.verb == "dump") {
-        out_ << DumpWindows();
+        out_ << DumpWindows() << ZelDumpMenuLevels();
         out_.flush();
         return false;
     }

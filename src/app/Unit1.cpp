@@ -25,6 +25,12 @@ void TForm1::CustomItem5Click(TObject*) { Form4->ShowModal(); }
 void TForm1::zelfxButton2Click(TObject*) { Form5->ShowModal(); }
 
 static const bool registered = RegisterClass<TForm1>("TForm1", "TForm")
+    .Field("ZelMenuBar1", &TForm1::ZelMenuBar1)
+    .Field("CustomItem1", &TForm1::CustomItem1)
+    .Field("CustomItem2", &TForm1::CustomItem2)
+    .Field("CustomItem3", &TForm1::CustomItem3)
+    .Field("CustomItem4", &TForm1::CustomItem4)
+    .Field("CustomItem5", &TForm1::CustomItem5)
     .Field("ZelLabel1", &TForm1::ZelLabel1)
     .Field("ZelGroupBox1", &TForm1::ZelGroupBox1)
     .Field("ZelListBox1", &TForm1::ZelListBox1)

@@ -15,6 +15,36 @@ object Form1: TForm1
   Position = poScreenCenter
   OnClose = FormClose
   OnCreate = FormCreate
+  object ZelMenuBar1: TZelMenuBar
+    Left = 0
+    Top = 0
+    Width = 505
+    Height = 19
+    Align = alTop
+    AutoSize = True
+    PopupMenuOptions.Animation.EffectKind = '[ FADE ] - SmoothDown'
+    PopupMenuOptions.Animation.Enabled = True
+    ThemeObject = 'default'
+    PopupThemeObject = 'default'
+    object CustomItem1: TZelItem
+      Caption = 'Файл'
+      object CustomItem3: TZelItem
+        Caption = 'Выход'
+        OnClick = CustomItem3Click
+      end
+    end
+    object CustomItem2: TZelItem
+      Caption = 'Справка'
+      object CustomItem4: TZelItem
+        Caption = 'Справочная система'
+        OnClick = CustomItem4Click
+      end
+      object CustomItem5: TZelItem
+        Caption = 'О программе'
+        OnClick = CustomItem5Click
+      end
+    end
+  end
   object ZelLabel1: TZelLabel
     Left = 8
     Top = 24
@@ -272,6 +302,7 @@ object Form1: TForm1
     BorderStyle = bsDialog
     Dragging.Sizeable = False
     Gravitation.OwnedForm = False
+    MenuBar = ZelMenuBar1
     SystemMenuLinkMerge = False
     SystemMenuLinkMergeAtFirst = False
     Performance = pfNoBuffer

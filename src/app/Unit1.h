@@ -9,6 +9,7 @@
 #include "skin/controls/zel_label.h"
 #include "skin/controls/zel_list_box.h"
 #include "skin/controls/zel_memo.h"
+#include "skin/controls/zel_menu_bar.h"
 #include "skin/themes/zel_engine.h"
 
 class TForm1 : public TForm {
@@ -23,6 +24,12 @@ public:
     void CustomItem5Click(TObject* Sender);
     void zelfxButton2Click(TObject* Sender);
 
+    TZelMenuBar* ZelMenuBar1 = nullptr;
+    TZelItem* CustomItem1 = nullptr;     // File
+    TZelItem* CustomItem2 = nullptr;     // Help
+    TZelItem* CustomItem3 = nullptr;     // File, Exit
+    TZelItem* CustomItem4 = nullptr;     // Help, Help system
+    TZelItem* CustomItem5 = nullptr;     // Help, About
     TZelLabel* ZelLabel1 = nullptr;      // introduction
     TZelGroupBox* ZelGroupBox1 = nullptr;
     TZelListBox* ZelListBox1 = nullptr;  // the names

@@ -314,7 +314,7 @@ bool TCustomForm::IsShortCut(const TWMKey& key) {
     const auto handlers = shortCutHandlers_;
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
         if (it->second(key)) return true;
-    return false;
+    return shortCutHandler_ && shortCutHandler_(key);
 }
 
 // An activated window gives the focus back to the control that had it, else to its first tab stop.
@@ -359,6 +359,16 @@ void TCustomForm::RemoveShortCutHandler(int id) {
     std::erase_if(shortCutHandlers_, [id](const auto& entry) { return entry.first == id; });
 }
 
+TShortCutHandler TCustomForm::SetShortCutHandler(TShortCutHandler handler) {
+    std::swap(handler, shortCutHandler_);
+    return handler;
+}
+
+TKeyMenuHandler TCustomForm::SetKeyMenuHandler(TKeyMenuHandler handler) {
+    std::swap(handler, keyMenuHandler_);
+    return handler;
+}
+
 void TCustomForm::PaintWindow(plat::Dc& dc) {
     if (!OnPaint) return;
     TCanvasBinding binding(canvas_, dc, Font(), Color());
@@ -382,6 +392,8 @@ void TCustomForm::WndProc(TMessage& message) {
                 Application->Restore();
                 return;
             }
+            if (command == syscmd::KeyMenu && keyMenuHandler_ && keyMenuHandler_(static_cast<char>(message.LParam)))
+                return;
             break;
         }
         case msg::Activate: {
@@ -404,6 +416,12 @@ void TCustomForm::WndProc(TMessage& message) {
 // --- TForm ---
 
 TForm::TForm(TComponent* owner) : TCustomForm(owner) {}
+
+TCustomForm* GetParentForm(const TControl* control) {
+    for (TWinControl* parent = control ? control->Parent() : nullptr; parent; parent = parent->Parent())
+        if (auto* form = dynamic_cast<TCustomForm*>(parent)) return form;
+    return nullptr;
+}
 
 static const bool registered =
     RegisterEnum<TBorderStyle>({{"bsNone", TBorderStyle::bsNone},

@@ -24,6 +24,9 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 // Offered every key-down message of the form before it is dispatched; true takes it.
 using TShortCutHandler = std::function<bool(const TWMKey& key)>;
+// Offered the key-menu command (Alt alone, F10, or Alt with a character: ch) that the form's window
+// receives; true takes it.
+using TKeyMenuHandler = std::function<bool(char ch)>;
 
 // Messages of the library.
 namespace cm {
@@ -73,8 +76,8 @@ public:
     void SetClientSize(int width, int height) override;
     plat::Rect ClientRect() const override;
 
-    // Key shortcuts: the handlers added, newest first, until one takes the key. Each handler stays
-    // until it is removed by the number AddShortCutHandler gave, in any order.
+    // Key shortcuts: the handlers added, newest first, then the installed one, until one takes the
+    // key. An added handler stays until it is removed by its number, in any order.
     bool IsShortCut(const TWMKey& key);
     // The dialog keys of a key-down for the window target: Tab and Shift+Tab move the focus through
     // the tab order, Enter and Escape go to the controls as cm::DialogKey until one takes them.
@@ -84,6 +87,10 @@ public:
     bool DialogChar(char ch);
     int AddShortCutHandler(TShortCutHandler handler);
     void RemoveShortCutHandler(int id);
+    // The handler asked after those added; the previous one is returned.
+    TShortCutHandler SetShortCutHandler(TShortCutHandler handler);
+    // The key-menu command goes to the installed handler first; the previous one is returned.
+    TKeyMenuHandler SetKeyMenuHandler(TKeyMenuHandler handler);
 
     // Valid during OnPaint.
     TCanvas& Canvas() { return canvas_; }
@@ -147,6 +154,8 @@ private:
     TWinControl* activeControl_ = nullptr;  // compared only: it may have been freed
     std::vector<std::pair<int, TShortCutHandler>> shortCutHandlers_;
     int nextShortCutHandler_ = 1;
+    TShortCutHandler shortCutHandler_;
+    TKeyMenuHandler keyMenuHandler_;
     TCanvas canvas_;
 };
 
@@ -154,3 +163,6 @@ class TForm : public TCustomForm {
 public:
     explicit TForm(TComponent* owner);
 };
+
+// The form that a control lies on (through its parents), or null.
+TCustomForm* GetParentForm(const TControl* control);

@@ -3,33 +3,19 @@
 // changes, activation, the hover timer, the system menu, and the hook chain under the frame.
 #include <memory>
 
+#include "platform/os/codepage.h"
 #include "platform/os/metrics.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/FormReader.h"
 #include "runtime/runtime_fixture.h"
 #include "skin/controls/zel_form.h"
+#include "skin/controls/zel_item_view.h"
 #include "skin/themes/zel_theme_manager.h"
 
 namespace {
 
 using plat::Point;
 using plat::Rect;
-
-// A frame that writes down the system menus it is asked to open.
-class TRecordingZelForm : public TZelForm {
-public:
-    using TZelForm::TZelForm;
-    struct Opened {
-        std::vector<TZelSystemMenuEntry> entries;
-        Point at;
-    };
-    std::vector<Opened> opened;
-    void OpenSystemMenu(const std::vector<TZelSystemMenuEntry>& entries, Point at) override {
-        opened.push_back({entries, at});
-    }
-};
-
-const bool registered = RegisterClass<TRecordingZelForm>("TRecordingZelForm", "TZelForm").Done();
 
 // A theme that defines the window kinds and writes down the caption buttons it draws.
 class TWindowTheme : public TZelTheme {
@@ -59,9 +45,9 @@ protected:
     void Make(const std::string& settings) {
         form = new TForm(Application);
         ReadRootComponent(*form, "object Form9: TForm\n  Left = 100\n  Top = 100\n  ClientWidth = 300\n"
-                                 "  ClientHeight = 200\n  Caption = 'Frame'\n  object ZelForm1: TRecordingZelForm\n" +
+                                 "  ClientHeight = 200\n  Caption = 'Frame'\n  object ZelForm1: TZelForm\n" +
                                      settings + "  end\nend\n");
-        frame = form->FindComponentAs<TRecordingZelForm>("ZelForm1");
+        frame = form->FindComponentAs<TZelForm>("ZelForm1");
         ASSERT_NE(frame, nullptr);
         form->Show();
         pump();
@@ -101,7 +87,7 @@ protected:
     }
 
     TForm* form = nullptr;
-    TRecordingZelForm* frame = nullptr;
+    TZelForm* frame = nullptr;
 };
 
 TEST(ZelFrameParts, CaptionButtonsFollowIconsStyleAndState) {
@@ -216,18 +202,33 @@ TEST_F(FrameTest, DoubleClickOnCaptionWithoutMaximizeDoesNothing) {
     EXPECT_TRUE(form->Visible());
 }
 
-TEST_F(FrameTest, RightButtonUpOnCaptionOpensTheSystemMenuAtThePointer) {
+TEST_F(FrameTest, RightButtonUpOnCaptionOpensASystemMenuHoldingOnlyClose) {
     Make(kDialog);
     const Point p = S({60, 12});
+    std::vector<std::string> seen;
+    Rect level;
+    script({[&] {
+        ASSERT_EQ(TZelItemView::OpenLevels().size(), 1u);
+        const TZelItemView& view = *TZelItemView::OpenLevels().front();
+        level = view.ControlScreenRect();
+        for (int i = 0; i < view.Root().Count(); ++i) {
+            const TZelItem& item = *view.Root().Items(i);
+            seen.push_back(plat::utf16ToCp1251(item.Caption()) + "|" + ShortCutToText(item.ShortCut()));
+        }
+        // A click on the one item chooses it.
+        const Rect r = view.Root().Items(0)->ItemRect();
+        const Point at{level.left + (r.left + r.right) / 2, level.top + (r.top + r.bottom) / 2};
+        plat::input::mouseMove(at);
+        plat::input::mouseButton(plat::input::Button::Left, true, at);
+        plat::input::mouseButton(plat::input::Button::Left, false, at);
+    }});
     Right(true, p);
     Right(false, p);
-    ASSERT_EQ(frame->opened.size(), 1u);
-    ASSERT_EQ(frame->opened[0].entries.size(), 1u);
-    EXPECT_EQ(frame->opened[0].entries[0].Caption, "&Close");
-    EXPECT_EQ(frame->opened[0].entries[0].ShortCut, "Alt+F4");
-    EXPECT_EQ(frame->opened[0].at, p);
-    frame->SystemMenuAction(frame->opened[0].entries[0].Action);
-    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(seen, (std::vector<std::string>{"&Close|Alt+F4"}));
+    EXPECT_EQ((Point{level.left, level.top}), p) << "opened at the pointer";
+    pump();
+    EXPECT_TRUE(TZelItemView::OpenLevels().empty());
+    EXPECT_FALSE(form->Visible()) << "the chosen Close ran after the menu closed";
 }
 
 TEST_F(FrameTest, DeactivationRepaintsTheButtonsInactive) {

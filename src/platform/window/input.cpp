@@ -174,6 +174,30 @@ void queueInput(RawInput ev) {
 
 }  // namespace
 
+void redeliverMouseButton(const Message& m) {
+    RawInput ev;
+    ev.kind = RawInput::Kind::Button;
+    switch (m.message) {
+        case msg::LButtonDown: case msg::LButtonDblClk: case msg::NcLButtonDown: case msg::NcLButtonDblClk:
+            ev.down = true;
+            break;
+        case msg::RButtonDown: case msg::RButtonDblClk: case msg::NcRButtonDown:
+            ev.button = input::Button::Right;
+            ev.down = true;
+            break;
+        case msg::MButtonDown:
+            ev.button = input::Button::Middle;
+            ev.down = true;
+            break;
+        default: return;
+    }
+    ev.pt = m.pt;
+    ev.time = m.time;
+    // The first delivery went to the capture window; it does not make the next one a double click.
+    userState().lastClick = ClickRecord{};
+    userState().input.push_front(ev);
+}
+
 std::optional<Message> translateInput(const RawInput& ev, bool commit) {
     auto& s = userState();
     const Keys before = s.keysProcessed;

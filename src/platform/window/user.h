@@ -137,6 +137,10 @@ void waitMessage();                  // until something is in the queue (or a ti
 // Key messages carry the character the key produced in bits 16..23 of lParam (the scan-code field);
 // translateMessage posts it as msg::Char or msg::SysChar.
 bool translateMessage(const Message& m);
+// Puts a mouse button message that was taken from the queue back in front of the input, to be
+// hit-tested, activate and be delivered afresh when next taken (a menu passes on the click that
+// closed it to the window under the pointer).
+void redeliverMouseButton(const Message& m);
 LResult dispatchMessage(const Message& m);
 // A quit stays requested once postQuitMessage ran (or the input ended), also after a loop took it.
 bool hasQuitMessage();

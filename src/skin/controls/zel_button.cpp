@@ -21,12 +21,6 @@ void MakeGrey(TZelBitmap& image) {
     }
 }
 
-TCustomForm* ParentFormOf(const TControl* control) {
-    for (TWinControl* parent = control ? control->Parent() : nullptr; parent; parent = parent->Parent())
-        if (auto* form = dynamic_cast<TCustomForm*>(parent)) return form;
-    return nullptr;
-}
-
 }  // namespace
 
 TZelButton::TZelButton(TComponent* owner) : TZelControl(owner) {
@@ -58,7 +52,7 @@ void TZelButton::SetTransparent(bool v) {
 void TZelButton::SetDefault(bool v) {
     default_ = v;
     TWinControl* focused = FindControl(plat::focus());
-    FocusMovedTo(focused && ParentFormOf(focused) == ParentFormOf(this) ? focused : nullptr);
+    FocusMovedTo(focused && GetParentForm(focused) == GetParentForm(this) ? focused : nullptr);
 }
 
 void TZelButton::SetGlyphData(const std::vector<std::uint8_t>& record) {
@@ -238,7 +232,7 @@ void TZelButton::EnabledChanged() {
 }
 
 void TZelButton::Click() {
-    if (TCustomForm* form = ParentFormOf(this)) {
+    if (TCustomForm* form = GetParentForm(this)) {
         if (kind_ == TBitBtnKind::bkClose) {
             form->Close();
         } else {

@@ -60,16 +60,34 @@ void TZelDefaultForm::SetCaption(const AnsiString& caption) {
     if (Control()) Control()->SetCaption(caption);
 }
 
-void TZelDefaultForm::SetMenuBar(TComponent* menuBar) {
-    if (menuBar_) menuBar_->RemoveFreeNotification(this);
+void TZelDefaultForm::SetMenuBar(TZelMenuBar* menuBar) {
+    if (menuBar_) {
+        menuBar_->RemoveFreeNotification(this);
+        menuBar_->SetRoutesFormKeys(true);
+    }
     menuBar_ = menuBar;
-    if (menuBar_) menuBar_->FreeNotification(this);
+    if (menuBar_) {
+        menuBar_->FreeNotification(this);
+        menuBar_->SetRoutesFormKeys(false);  // its keys come through this frame
+    }
 }
 
-void TZelDefaultForm::SetWindowMenu(TComponent* item) {
+void TZelDefaultForm::SetWindowMenu(TZelItem* item) {
     if (windowMenu_) windowMenu_->RemoveFreeNotification(this);
     windowMenu_ = item;
     if (windowMenu_) windowMenu_->FreeNotification(this);
+}
+
+void TZelDefaultForm::SetSystemMenuLink(TZelPopupMenu* menu) {
+    if (systemMenuLink_) systemMenuLink_->RemoveFreeNotification(this);
+    systemMenuLink_ = menu;
+    if (systemMenuLink_) systemMenuLink_->FreeNotification(this);
+}
+
+void TZelDefaultForm::SetTrayMenuLink(TZelPopupMenu* menu) {
+    if (trayMenuLink_) trayMenuLink_->RemoveFreeNotification(this);
+    trayMenuLink_ = menu;
+    if (trayMenuLink_) trayMenuLink_->FreeNotification(this);
 }
 
 void TZelDefaultForm::Notification(TComponent* component, TOperation operation) {
@@ -77,6 +95,8 @@ void TZelDefaultForm::Notification(TComponent* component, TOperation operation) 
     if (operation != TOperation::Remove) return;
     if (component == menuBar_) menuBar_ = nullptr;
     if (component == windowMenu_) windowMenu_ = nullptr;
+    if (component == systemMenuLink_) systemMenuLink_ = nullptr;
+    if (component == trayMenuLink_) trayMenuLink_ = nullptr;
 }
 
 void TZelDefaultForm::SetStayOnTop(bool v) {
@@ -519,7 +539,7 @@ void TZelDefaultForm::ShowSystemMenu() {
                                                                    : plat::clientToScreen(h, {0, 0});
     systemMenuAt_.reset();
     const std::vector<TZelSystemMenuEntry> entries = ZelSystemMenuEntries(windowState_, borderIcons_);
-    if (!entries.empty()) OpenSystemMenu(entries, at);
+    if (!entries.empty() || systemMenuLink_) OpenSystemMenu(entries, at);
 }
 
 void TZelDefaultForm::SystemMenuAction(TZelSystemMenuAction action) {
@@ -566,8 +586,12 @@ static const bool registered =
         .Object("Shadow", &TZelDefaultForm::Shadow)
         .Property("StayOnTop", &TZelDefaultForm::SetStayOnTop)
         .Property("StretchBackground", &TZelDefaultForm::SetStretchBackground)
+        .Property("SystemMenuLink", &TZelDefaultForm::SetSystemMenuLink)
         .Property("SystemMenuLinkMerge", &TZelDefaultForm::SetSystemMenuLinkMerge)
         .Property("SystemMenuLinkMergeAtFirst", &TZelDefaultForm::SetSystemMenuLinkMergeAtFirst)
+        .Object("SystemMenuOptions", &TZelDefaultForm::SystemMenuOptions)
+        .Property("TrayMenuLink", &TZelDefaultForm::SetTrayMenuLink)
+        .Object("TrayMenuOptions", &TZelDefaultForm::TrayMenuOptions)
         .Property("WindowMenu", &TZelDefaultForm::SetWindowMenu)
         .Property("WindowState", &TZelDefaultForm::SetWindowState)
         .Property("OnClose", &TZelDefaultForm::SetOnClose)

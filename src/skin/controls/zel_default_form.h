@@ -15,6 +15,10 @@
 #include "runtime/SizeConstraints.h"
 #include "skin/controls/zel_form_parts.h"
 #include "skin/controls/zel_hook.h"
+#include "skin/controls/zel_item.h"
+#include "skin/controls/zel_menu_bar.h"
+#include "skin/controls/zel_popup_menu.h"
+#include "skin/controls/zel_popup_menu_options.h"
 #include "skin/controls/zel_system_menu.h"
 #include "skin/controls/zel_window_options.h"
 #include "skin/effects/zel_animation.h"
@@ -46,11 +50,18 @@ public:
     // The owner window's text.
     AnsiString Caption() const;
     void SetCaption(const AnsiString& caption);
-    // The menu bar that takes keyboard activation and shortcuts.
-    TComponent* MenuBar() const { return menuBar_; }
-    void SetMenuBar(TComponent* menuBar);
-    TComponent* WindowMenu() const { return windowMenu_; }
-    void SetWindowMenu(TComponent* item);
+    // The menu bar that takes keyboard activation and shortcuts (through this frame).
+    TZelMenuBar* MenuBar() const { return menuBar_; }
+    void SetMenuBar(TZelMenuBar* menuBar);
+    TZelItem* WindowMenu() const { return windowMenu_; }
+    void SetWindowMenu(TZelItem* item);
+    TZelPopupMenuOptions& SystemMenuOptions() { return systemMenuOptions_; }
+    TZelPopupMenuOptions& TrayMenuOptions() { return trayMenuOptions_; }
+    // A menu shown instead of the system menu, or merged into it.
+    TZelPopupMenu* SystemMenuLink() const { return systemMenuLink_; }
+    void SetSystemMenuLink(TZelPopupMenu* menu);
+    TZelPopupMenu* TrayMenuLink() const { return trayMenuLink_; }
+    void SetTrayMenuLink(TZelPopupMenu* menu);
     bool SystemMenuLinkMerge() const { return systemMenuLinkMerge_; }
     void SetSystemMenuLinkMerge(bool v) { systemMenuLinkMerge_ = v; }
     bool SystemMenuLinkMergeAtFirst() const { return systemMenuLinkMergeAtFirst_; }
@@ -195,8 +206,14 @@ private:
     TZelBorderIcons borderIcons_{TZelBorderIcon::biClose, TZelBorderIcon::biSystemMenu, TZelBorderIcon::biMinimize,
                                  TZelBorderIcon::biMaximize, TZelBorderIcon::biRollUp, TZelBorderIcon::biTray};
     TZelBorderStyle borderStyle_ = TZelBorderStyle::bsStandard;
-    TComponent* menuBar_ = nullptr;
-    TComponent* windowMenu_ = nullptr;
+    TZelMenuBar* menuBar_ = nullptr;
+    TZelItem* windowMenu_ = nullptr;
+    TZelPopupMenuOptions systemMenuOptions_, trayMenuOptions_;
+    TZelPopupMenu* systemMenuLink_ = nullptr;
+    TZelPopupMenu* trayMenuLink_ = nullptr;
+    // The last system menu shown: its items live until the next one, so that a chosen item's
+    // deferred click still finds it.
+    std::unique_ptr<TZelPopupMenu> systemMenu_;
     bool systemMenuLinkMerge_ = false;
     bool systemMenuLinkMergeAtFirst_ = false;
     bool minimizeApplication_ = true;

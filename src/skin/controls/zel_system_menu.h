@@ -5,12 +5,13 @@
 
 #include "runtime/SysUtils.h"
 #include "skin/controls/zel_form_parts.h"
+#include "skin/controls/zel_item.h"
 
 enum class TZelSystemMenuAction { None, Restore, Minimize, Maximize, RollUp, Tray, Close };
 
 struct TZelSystemMenuEntry {
     AnsiString Caption;   // "-" for a separator
-    AnsiString ShortCut;  // its text, "" for none
+    TShortCut ShortCut = 0;
     int ImageIndex = -1;  // in the glyph list: close, minimize, maximize, restore, roll-up, tray
     TZelSystemMenuAction Action = TZelSystemMenuAction::None;
 };

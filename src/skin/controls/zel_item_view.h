@@ -1,0 +1,148 @@
+// One level of a menu being shown or tracked: the menu bar's row, or one popup window's column.
+// A level lays its items out, paints them, moves its current item, and runs the modal tracking
+// loop; the levels of one menu form a chain from the bar (or the first popup) down.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/draw/gdi.h"
+#include "platform/window/user.h"
+#include "runtime/Classes.h"
+#include "runtime/Graphics.h"
+#include "skin/controls/zel_menu_paint.h"
+#include "skin/themes/zel_theme.h"
+
+class TWinControl;
+class TZelItem;
+
+// Menu kinds of the theme's menu operations.
+namespace zelmenu {
+constexpr int Bar = 0, Popup = 1;
+// Item states given to the theme.
+constexpr std::uint8_t Normal = 0, Hot = 1, Selected = 2, Disabled = 3;
+// Private messages: to a level's control, open the current item's submenu (wParam 1: opened from
+// the keyboard, which selects the popup's first item); to the hidden click window, run a click.
+constexpr plat::Msg OpenSubmenu = 1135;
+constexpr plat::Msg RunClick = 2234;
+}  // namespace zelmenu
+
+// What the levels of one menu share while it is active.
+struct TZelMenuSession {
+    plat::HWnd captureWindow = nullptr;  // the first level's window, which holds the capture
+    plat::HWnd ownerWindow = nullptr;    // the form the menu belongs to
+    plat::Rect ownerRect;                // where the owner was when the menu started
+    std::optional<plat::Point> lastPointer;
+    int captureCount = 0;
+    // Hover does not reopen a submenu until the pointer moves again (after Escape).
+    bool hoverNeedsMove = false;
+    // The menu ended on a pressed Alt or F10, whose release must not start it again.
+    int endedByKey = 0;
+    // Separators are tidied before a level opens (popup menus, bars with automatic line reduction).
+    bool tidySeparators = true;
+};
+
+class TZelItemView : public TComponent {
+public:
+    TZelItemView(TZelItem& root, TWinControl& control, bool horizontal);
+    ~TZelItemView() override;
+
+    TZelItem& Root() const { return *root_; }
+    TWinControl& Control() const { return *control_; }
+    bool Horizontal() const { return horizontal_; }
+    int MenuKind() const { return horizontal_ ? zelmenu::Bar : zelmenu::Popup; }
+
+    TZelItem* Current() const { return current_; }
+    bool Tracking() const { return tracking_; }
+    bool SubmenuOpen() const { return submenuOpen_; }
+    TZelItemView* ParentView() const { return parent_; }
+    TZelItemView* ChildView() const { return child_; }
+    void SetChildView(TZelItemView* child) { child_ = child; }
+    // The first level of the chain.
+    TZelItemView& TopView();
+
+    // The theme object and link the level is drawn with.
+    void SetTheme(const AnsiString& object, const TZelCustomThemeLink* link);
+    TZelMenuLook Look() const;
+
+    // --- Layout ---
+    // Measures every item with the canvas and places the visible ones from the origin.
+    void Layout(TCanvas& canvas, plat::Point origin);
+    plat::Size ContentSize() const { return content_; }
+    plat::Point Origin() const { return origin_; }
+    // The visible, non-empty item at a client point, or null.
+    TZelItem* ItemAt(plat::Point client) const;
+    // The item rectangle on the screen.
+    plat::Rect ScreenRect(const TZelItem& item) const;
+    // The level's client area on the screen.
+    plat::Rect ControlScreenRect() const;
+
+    // --- Slots ---
+    virtual void SetSizeAfterLayout() {}
+    virtual void RepaintAll();
+    virtual void RepaintItem(TZelItem* item);
+    // Updates the items' action links before the level is shown; no actions exist here.
+    virtual void UpdateActions() {}
+    // Paints the items that meet area (client coordinates) on the canvas.
+    virtual void Paint(TCanvas& canvas, const plat::Rect& area);
+
+    // --- Current item ---
+    void SetCurrent(TZelItem* item);
+    // The next (or previous) selectable item after from, wrapping around; from null starts at the
+    // ends. Null when none can be chosen.
+    TZelItem* Step(TZelItem* from, bool forward) const;
+    // The first item whose caption has "&" followed by ch (letter case ignored), or null.
+    TZelItem* AccelItem(char ch) const;
+
+    // --- Tracking ---
+    // Runs the modal loop of this level until it stops tracking or the menu loses the capture.
+    // byKeyboard: the level was opened from the keyboard and starts with its first item current.
+    void Track(TZelMenuSession& session, bool byKeyboard);
+    // Ends every level of the chain: no tracking, no current item, no submenu open.
+    void EndAll();
+    // Opens the current item's submenu and runs its loop (returns when it closed).
+    void OpenCurrentSubmenu(bool byKeyboard);
+    TZelMenuSession* Session() const { return session_; }
+    // The levels that track just now, the outermost first.
+    static const std::vector<TZelItemView*>& OpenLevels();
+
+protected:
+    // The state the theme is given for an item of this level.
+    std::uint8_t ItemState(const TZelItem& item) const;
+    // Closes this level from inside its loop (Escape): the parent's submenu flag is cleared.
+    void CloseLevel();
+
+private:
+    friend class TZelMenuTracker;
+    TZelItem* root_;
+    TWinControl* control_;
+    bool horizontal_;
+    plat::Point origin_;
+    plat::Size content_;
+    TZelItem* current_ = nullptr;
+    bool tracking_ = false;
+    bool submenuOpen_ = false;
+    TZelItemView* parent_ = nullptr;
+    TZelItemView* child_ = nullptr;
+    AnsiString themeObject_ = "default";
+    const TZelCustomThemeLink* themeLink_ = nullptr;
+    TZelMenuSession* session_ = nullptr;
+
+public:
+    void SetParentView(TZelItemView* parent) { parent_ = parent; }
+    void ClearSubmenuOpen() { submenuOpen_ = false; }
+};
+
+// The level of a menu bar: a row below which submenus open.
+class TZelMenuBarView : public TZelItemView {
+public:
+    TZelMenuBarView(TZelItem& root, TWinControl& bar) : TZelItemView(root, bar, true) {}
+    void RepaintAll() override;
+    void RepaintItem(TZelItem* item) override;
+};
+
+// The level of a popup window: a column to the right of which submenus open.
+class TZelPopupView : public TZelItemView {
+public:
+    TZelPopupView(TZelItem& root, TWinControl& window) : TZelItemView(root, window, false) {}
+};

@@ -1,0 +1,341 @@
+// The tracking loop of a menu level: a nested modal loop that looks at every message before the
+// program does, for as long as the level tracks and the menu holds the mouse capture.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "runtime/Controls.h"
+#include "skin/controls/zel_item.h"
+#include "skin/controls/zel_item_view.h"
+#include "skin/controls/zel_menu_click.h"
+#include "skin/controls/zel_popup_window.h"
+
+namespace {
+
+constexpr std::uint32_t kTick = 50, kHoverOpen = 500;
+
+std::vector<TZelItemView*>& Levels() {
+    static std::vector<TZelItemView*> levels;
+    return levels;
+}
+
+// Lists a level among the open ones while its loop runs.
+class OpenLevel {
+public:
+    explicit OpenLevel(TZelItemView* view) : view_(view) { Levels().push_back(view); }
+    ~OpenLevel() { std::erase(Levels(), view_); }
+    OpenLevel(const OpenLevel&) = delete;
+    OpenLevel& operator=(const OpenLevel&) = delete;
+
+private:
+    TZelItemView* view_;
+};
+
+bool IsKeyDown(plat::Msg m) { return m == plat::msg::KeyDown || m == plat::msg::SysKeyDown; }
+bool IsKeyUp(plat::Msg m) { return m == plat::msg::KeyUp || m == plat::msg::SysKeyUp; }
+bool IsChar(plat::Msg m) { return m == plat::msg::Char || m == plat::msg::SysChar; }
+bool IsButtonDown(plat::Msg m) { return m == plat::msg::LButtonDown || m == plat::msg::RButtonDown; }
+bool IsSwallowedMouse(plat::Msg m) {
+    using namespace plat::msg;
+    return m == LButtonDblClk || m == RButtonUp || m == RButtonDblClk || m == MButtonDown || m == MButtonUp ||
+           m == MouseWheel;
+}
+bool IsFrameMouse(plat::Msg m) { return m >= plat::msg::NcMouseMove && m <= plat::msg::NcRButtonUp; }
+
+}  // namespace
+
+// The loop-local state of one level's tracking.
+class TZelMenuTracker {
+public:
+    TZelMenuTracker(TZelItemView& view, TZelMenuSession& session) : view_(view), session_(session) {}
+    void Run(bool byKeyboard);
+
+private:
+    bool Continues() const;
+    void Handle(const plat::Message& m);
+    void Tick();
+    void ButtonDown(const plat::Message& m);
+    void ButtonUp(const plat::Message& m);
+    void PointerMoved(plat::Point screen);
+    void Key(const plat::Message& m);
+    void Character(char ch);
+    // A release or press on the current item acts as Enter, which opens a submenu from the keyboard
+    // (its first item current).
+    void PostEnter();
+    // The bar moves to its next or previous item and opens it, from a first-level popup.
+    void MoveBar(bool forward);
+    // Whether the point is on the current item of this level or of one above it.
+    bool OnCurrentItemUp(plat::Point screen) const;
+    bool OnAnyLevel(plat::Point screen) const;
+    // The levels below view stop; view keeps its item.
+    static void CloseBelow(TZelItemView& view);
+
+    TZelItemView& view_;
+    TZelMenuSession& session_;
+    std::uintptr_t timer_ = 0;
+    std::uint32_t hover_ = 0;
+    plat::Point tickPoint_;
+};
+
+void TZelMenuTracker::Run(bool byKeyboard) {
+    view_.tracking_ = true;
+    view_.session_ = &session_;
+    timer_ = plat::setTimer(nullptr, 0, kTick);
+    tickPoint_ = plat::cursorPos();
+    if (byKeyboard) {
+        view_.SetCurrent(view_.Step(nullptr, true));
+    } else if (view_.ControlScreenRect().contains(tickPoint_)) {
+        if (TZelItem* under = view_.ItemAt(view_.control_->ScreenToClient(tickPoint_))) view_.SetCurrent(under);
+    }
+    if (session_.captureCount++ == 0) {
+        session_.captureWindow = view_.control_->Handle();
+        plat::setCapture(session_.captureWindow);
+    }
+    view_.RepaintAll();
+    while (Continues()) {
+        plat::Message m;
+        if (!plat::peekMessage(m, plat::PeekFlags::Remove)) {
+            plat::waitMessage();
+            continue;
+        }
+        Handle(m);
+    }
+    // The capture went elsewhere or the owner moved: nothing stays open.
+    if (view_.tracking_) view_.EndAll();
+    plat::killTimer(nullptr, timer_);
+    if (view_.parent_) view_.parent_->RepaintAll();
+    view_.tracking_ = false;
+    view_.RepaintAll();
+    if (--session_.captureCount == 0 && plat::capture() == session_.captureWindow) plat::releaseCapture();
+}
+
+bool TZelMenuTracker::Continues() const {
+    if (!view_.tracking_ || plat::capture() != session_.captureWindow) return false;
+    return !session_.ownerWindow || plat::windowRect(session_.ownerWindow) == session_.ownerRect;
+}
+
+void TZelMenuTracker::Handle(const plat::Message& m) {
+    using namespace plat;
+    if (m.message == msg::Quit) {
+        view_.EndAll();
+        postQuitMessage(int(m.wParam));  // left for the program's own loop
+        return;
+    }
+    if (m.message == msg::Timer && !m.hwnd && m.wParam == timer_) {
+        Tick();
+        return;
+    }
+    if (IsFrameMouse(m.message)) {
+        view_.EndAll();
+        redeliverMouseButton(m);
+        return;
+    }
+    if (IsButtonDown(m.message)) return ButtonDown(m);
+    if (m.message == msg::LButtonUp) return ButtonUp(m);
+    if (m.message == msg::MouseMove) return PointerMoved(m.pt);
+    if (IsSwallowedMouse(m.message) || IsKeyUp(m.message)) return;
+    if (IsKeyDown(m.message)) return Key(m);
+    if (IsChar(m.message)) return Character(static_cast<char>(m.wParam));
+    if (m.message == zelmenu::OpenSubmenu && view_.control_->HandleAllocated() &&
+        m.hwnd == view_.control_->WindowHandle()) {
+        view_.OpenCurrentSubmenu(m.wParam != 0);
+        return;
+    }
+    dispatchMessage(m);
+}
+
+void TZelMenuTracker::Tick() {
+    const plat::Point now = plat::cursorPos();
+    if (now != tickPoint_) {
+        tickPoint_ = now;
+        hover_ = 0;
+        return;
+    }
+    hover_ += kTick;
+    if (hover_ < kHoverOpen) return;
+    hover_ = 0;
+    if (!session_.hoverNeedsMove && view_.ControlScreenRect().contains(now))
+        plat::postMessage(view_.control_->Handle(), zelmenu::OpenSubmenu, 0, 0);
+}
+
+bool TZelMenuTracker::OnCurrentItemUp(plat::Point screen) const {
+    for (const TZelItemView* v = &view_; v; v = v->parent_)
+        if (v->current_ && v->ScreenRect(*v->current_).contains(screen)) return true;
+    return false;
+}
+
+bool TZelMenuTracker::OnAnyLevel(plat::Point screen) const {
+    for (const TZelItemView* v = &view_; v; v = v->parent_)
+        if (v->ControlScreenRect().contains(screen)) return true;
+    return false;
+}
+
+void TZelMenuTracker::ButtonDown(const plat::Message& m) {
+    if (view_.current_ && view_.ScreenRect(*view_.current_).contains(m.pt)) {
+        PostEnter();
+        return;
+    }
+    // A press elsewhere on the menu (an ancestor's open item, a separator, the margin) keeps it.
+    if (OnCurrentItemUp(m.pt) || OnAnyLevel(m.pt)) return;
+    view_.EndAll();
+    plat::redeliverMouseButton(m);
+}
+
+void TZelMenuTracker::ButtonUp(const plat::Message& m) {
+    if (view_.current_ && view_.ScreenRect(*view_.current_).contains(m.pt)) {
+        PostEnter();
+        return;
+    }
+    if (!OnCurrentItemUp(m.pt) && !OnAnyLevel(m.pt)) view_.EndAll();
+}
+
+void TZelMenuTracker::PointerMoved(plat::Point screen) {
+    if (session_.lastPointer == screen) return;
+    session_.lastPointer = screen;
+    session_.hoverNeedsMove = false;
+    hover_ = 0;
+    if (view_.ControlScreenRect().contains(screen)) {
+        TZelItem* under = view_.ItemAt(view_.control_->ScreenToClient(screen));
+        // Off the items a popup has no current item; the bar keeps its own.
+        if (under || !view_.horizontal_) view_.SetCurrent(under);
+        return;
+    }
+    for (TZelItemView* v = &view_.TopView(); v && v != &view_; v = v->child_) {
+        if (!v->ControlScreenRect().contains(screen)) continue;
+        TZelItem* under = v->ItemAt(v->control_->ScreenToClient(screen));
+        if (under && under != v->current_) {
+            CloseBelow(*v);
+            v->SetCurrent(under);
+            plat::postMessage(v->control_->Handle(), zelmenu::OpenSubmenu, 0, 0);
+        }
+        return;
+    }
+}
+
+void TZelMenuTracker::CloseBelow(TZelItemView& view) {
+    for (TZelItemView* v = view.child_; v; v = v->child_) {
+        v->tracking_ = false;
+        v->submenuOpen_ = false;
+        v->SetCurrent(nullptr);
+    }
+    view.submenuOpen_ = false;
+    view.RepaintAll();
+}
+
+void TZelMenuTracker::PostEnter() { plat::postMessage(view_.control_->Handle(), plat::msg::KeyDown, plat::vk::Return, 1); }
+
+void TZelMenuTracker::MoveBar(bool forward) {
+    TZelItemView& bar = view_.TopView();
+    CloseBelow(bar);
+    bar.SetCurrent(bar.Step(bar.current_, forward));
+    plat::postMessage(bar.control_->Handle(), zelmenu::OpenSubmenu, 1, 0);
+}
+
+void TZelMenuTracker::Key(const plat::Message& m) {
+    using namespace plat;
+    if (keyState(vk::LButton) < 0) return;
+    const bool bar = view_.horizontal_;
+    TZelItemView* parent = view_.parent_;
+    const bool underBar = parent && parent->horizontal_;
+    TZelItem* current = view_.current_;
+    switch (int(m.wParam)) {
+        case vk::Return:
+            if (!current) return;
+            if (current->Count() > 0) {
+                view_.OpenCurrentSubmenu(true);
+            } else if (current->Selectable()) {
+                ZelPostItemClick(*current);
+                view_.EndAll();
+            }
+            return;
+        case vk::Tab:
+        case vk::Space: return;
+        case vk::Menu:
+        case vk::F10:
+            view_.EndAll();
+            session_.endedByKey = int(m.wParam);
+            return;
+        case vk::Escape:
+            if (bar) {
+                view_.EndAll();
+            } else {
+                view_.CloseLevel();
+            }
+            return;
+        case vk::Left:
+            if (bar) {
+                view_.SetCurrent(view_.Step(current, false));
+            } else if (underBar) {
+                MoveBar(false);
+            } else if (parent) {
+                view_.CloseLevel();
+            }
+            return;
+        case vk::Right:
+            if (bar) {
+                view_.SetCurrent(view_.Step(current, true));
+            } else if (current && current->Count() > 0) {
+                view_.OpenCurrentSubmenu(true);
+            } else if (underBar) {
+                MoveBar(true);
+            } else if (parent) {
+                view_.CloseLevel();
+            }
+            return;
+        case vk::Up:
+            if (!bar) view_.SetCurrent(view_.Step(current, false));
+            return;
+        case vk::Down:
+            if (bar) {
+                if (current) view_.OpenCurrentSubmenu(true);
+            } else {
+                view_.SetCurrent(view_.Step(current, true));
+            }
+            return;
+        default: translateMessage(m); return;
+    }
+}
+
+void TZelMenuTracker::Character(char ch) {
+    if (TZelItem* item = view_.AccelItem(ch)) {
+        view_.SetCurrent(item);
+        PostEnter();
+    }
+}
+
+// --- TZelItemView ---
+
+void TZelItemView::Track(TZelMenuSession& session, bool byKeyboard) {
+    OpenLevel listed(this);
+    TZelMenuTracker(*this, session).Run(byKeyboard);
+}
+
+const std::vector<TZelItemView*>& TZelItemView::OpenLevels() { return Levels(); }
+
+void TZelItemView::EndAll() {
+    for (TZelItemView* v = &TopView(); v; v = v->child_) {
+        v->tracking_ = false;
+        v->submenuOpen_ = false;
+        v->SetCurrent(nullptr);
+        v->RepaintAll();
+    }
+}
+
+void TZelItemView::CloseLevel() {
+    if (parent_) parent_->submenuOpen_ = false;
+    if (session_) session_->hoverNeedsMove = true;
+    tracking_ = false;
+    SetCurrent(nullptr);
+    RepaintAll();
+}
+
+void TZelItemView::OpenCurrentSubmenu(bool byKeyboard) {
+    TZelItem* item = current_;
+    if (!item || !item->Enabled() || item->Count() == 0 || !session_) return;
+    submenuOpen_ = true;
+    const plat::Rect r = ScreenRect(*item);
+    const plat::Point point = horizontal_ ? plat::Point{r.left, r.bottom} : plat::Point{r.right, r.top};
+    ZelPopupLevel(*item, this, *session_, point, r, byKeyboard);
+    submenuOpen_ = false;
+    RepaintAll();
+}

@@ -1,0 +1,50 @@
+// A popup menu component: its items open as a popup level at a screen point (a context menu, or
+// the system menu of a skinned frame), tracked until a choice is made or the menu is left.
+#pragma once
+#include "platform/types.h"
+#include "runtime/Classes.h"
+#include "skin/controls/zel_item.h"
+#include "skin/controls/zel_popup_menu_options.h"
+
+class TZelCustomThemeLink;
+
+class TZelPopupMenu : public TComponent, public TZelItemOwner {
+public:
+    explicit TZelPopupMenu(TComponent* owner);
+    ~TZelPopupMenu() override;
+
+    TZelItem& Items() { return *items_; }
+    TZelPopupMenuOptions& PopupMenuOptions() { return popupOptions_; }
+    TComponent* Images() const { return images_; }
+    void SetImages(TComponent* v);
+    const AnsiString& ThemeObject() const { return themeObject_; }
+    void SetThemeObject(const AnsiString& v) { themeObject_ = v; }
+    TZelCustomThemeLink* ThemeLink() const { return themeLink_; }
+    void SetThemeLink(TZelCustomThemeLink* v);
+    TComponent* PopupComponent() const { return popupComponent_; }
+    void SetPopupComponent(TComponent* v) { popupComponent_ = v; }
+    TNotifyEvent OnPopup;
+    void SetOnPopup(TNotifyEvent e) { OnPopup = std::move(e); }
+
+    // Opens the items at a screen point (the level's top-left corner, moved to stay on the monitor)
+    // and returns once the menu has closed; the chosen item's click runs after that, from the
+    // message queue. The popup belongs to the owning form's window, else to the active window.
+    void Popup(int x, int y);
+    // The same for a window given by the caller (a frame's system menu).
+    void PopupFor(plat::HWnd owner, int x, int y);
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+    TZelItem& RootItem() override { return *items_; }
+
+private:
+    void ItemsChanged() override {}
+
+    std::unique_ptr<TZelItem> items_;
+    TZelPopupMenuOptions popupOptions_;
+    TComponent* images_ = nullptr;
+    AnsiString themeObject_ = "default";
+    TZelCustomThemeLink* themeLink_ = nullptr;
+    TComponent* popupComponent_ = nullptr;
+};

@@ -1,0 +1,152 @@
+#include "skin/controls/zel_popup_window.h"
+
+#include <algorithm>
+
+#include "runtime/Controls.h"
+#include "skin/controls/zel_item.h"
+#include "skin/controls/zel_menu_paint.h"
+#include "skin/controls/zel_popup_menu_options.h"
+
+namespace {
+
+// The margins of a popup without a theme menu.
+constexpr int kPlainMargin = 3;
+// The frame that the theme's popup client rectangle is asked of.
+constexpr int kProbeFrame = 1000;
+
+bool HasVisibleChild(const TZelItem& item) {
+    for (int i = 0; i < item.Count(); ++i)
+        if (item.Items(i)->Visible()) return true;
+    return false;
+}
+
+}  // namespace
+
+plat::Rect TZelPopupForm::ClientMargins() const {
+    const TZelMenuLook look = ZelMenuLook(zelmenu::Popup, themeLink_, themeObject_);
+    if (!look.Choice) return {kPlainMargin, kPlainMargin, kPlainMargin, kPlainMargin};
+    const plat::Rect client = look.Choice.Theme->MenuClientRect(zelmenu::Popup, {0, 0, kProbeFrame, kProbeFrame});
+    return {client.left, client.top, kProbeFrame - client.right, kProbeFrame - client.bottom};
+}
+
+TZelPopupWindow::TZelPopupWindow(TZelItem& item, plat::HWnd owner)
+    : TCustomForm(nullptr), ownerWindow_(owner), form_(std::make_unique<TZelPopupForm>(nullptr)),
+      view_(std::make_unique<TZelPopupView>(item, *this)) {
+    SetTag(kTag);
+    SetBorderStyle(TBorderStyle::bsNone);
+    SetColor(clMenu);
+    form_->SetThemeObject(item.PopupThemeObject());
+    form_->SetThemeLink(item.ThemeLink());
+    view_->SetTheme(item.PopupThemeObject(), item.ThemeLink());
+}
+
+TZelPopupWindow::~TZelPopupWindow() {
+    view_.reset();
+    DestroyHandle();
+}
+
+void TZelPopupWindow::CreateParams(plat::CreateParams& params) {
+    TCustomForm::CreateParams(params);
+    params.exStyle |= plat::wsx::TopMost | plat::wsx::ToolWindow;
+    params.owner = ownerWindow_;
+}
+
+void TZelPopupWindow::SizeToItems() {
+    const plat::Rect margins = form_->ClientMargins();
+    plat::Dc measuring;
+    TCanvasBinding binding(Canvas(), measuring);
+    view_->Layout(Canvas(), {margins.left, margins.top});
+    const int shadow = form_->Shadow().Enabled() ? form_->Shadow().Size() : 0;
+    const plat::Size content = view_->ContentSize();
+    SetBounds(Left(), Top(), content.cx + margins.left + margins.right + shadow,
+              content.cy + margins.top + margins.bottom + shadow);
+}
+
+void TZelPopupWindow::ShowAt(plat::Point topLeft) {
+    SetBounds(topLeft.x, topLeft.y, Width(), Height());
+    SetVisible(true);
+}
+
+void TZelPopupWindow::PaintWindow(plat::Dc& dc) {
+    TCanvasBinding binding(Canvas(), dc, Font(), Color());
+    const int shadow = form_->Shadow().Enabled() ? form_->Shadow().Size() : 0;
+    ZelPaintMenuBackground(Canvas(), view_->Look(), {0, 0, Width() - shadow, Height() - shadow});
+    view_->Paint(Canvas(), dc.clipBox());
+}
+
+// The paint covers the whole window; erasing first would only flicker.
+void TZelPopupWindow::EraseBackground(plat::Dc&) {}
+
+void TZelPopupWindow::WndProc(TMessage& message) {
+    switch (message.Msg) {
+        // A popup never takes activation: its owner keeps the active frame.
+        case plat::msg::MouseActivate: message.Result = plat::ma::NoActivate; return;
+        default: break;
+    }
+    TCustomForm::WndProc(message);
+}
+
+plat::Point ZelPopupPlace(const plat::Rect& monitor, plat::Size size, plat::Point point,
+                          const std::optional<plat::Rect>& item, bool belowItem) {
+    plat::Point at = point;
+    if (!item) {
+        if (at.x + size.cx > monitor.right) at.x = point.x - size.cx;
+        if (at.y + size.cy > monitor.bottom) at.y = point.y - size.cy;
+    } else if (belowItem) {
+        at = {item->left, item->bottom};
+        if (at.x + size.cx > monitor.right) at.x = item->right - size.cx;
+        if (at.y + size.cy > monitor.bottom) {
+            at.y = item->top - size.cy;
+            if (at.y < monitor.top) at.y = monitor.top;
+        }
+    } else {
+        at = {item->right, item->top};
+        if (at.x + size.cx > monitor.right) at.x = item->left - size.cx;
+        if (at.y + size.cy > monitor.bottom) at.y = item->bottom - size.cy;
+    }
+    if (item) {
+        if (at.x + size.cx > monitor.right) at.x = monitor.right - size.cx;
+        if (at.y + size.cy > monitor.bottom) at.y = monitor.bottom - size.cy;
+    }
+    // A level larger than the monitor, or opened left of it, starts at its edge.
+    at.x = std::max(at.x, monitor.left);
+    at.y = std::max(at.y, monitor.top);
+    return at;
+}
+
+void ZelPopupLevel(TZelItem& item, TZelItemView* parent, TZelMenuSession& session, plat::Point point,
+                   const std::optional<plat::Rect>& itemRect, bool byKeyboard) {
+    if (item.Count() == 0 || !item.Visible() || !item.Enabled()) return;
+    if (session.tidySeparators) item.TidySeparators();
+    if (!HasVisibleChild(item)) return;
+    if (item.OnBeforeDropDown) {
+        try {
+            item.OnBeforeDropDown(&item);
+        } catch (...) {
+            HandleMessageException();
+        }
+    }
+    // Only paints are run here: input now would act behind the menu's back.
+    plat::paintPending();
+
+    TZelPopupWindow window(item, session.ownerWindow);
+    if (TZelPopupMenuOptions* options = item.PopupOptions()) {
+        window.PopupForm().Blending().Assign(options->Blending());
+        window.PopupForm().Shadow().Assign(options->Shadow());
+        // Only the first popup since the menu was activated appears with the effect, unless the
+        // level belongs to a menu of its own.
+        window.PopupForm().SetAnimate(options->Animation().Enabled() &&
+                                      (item.AnimateNextPopup() || !item.FromMenuBar()));
+        item.Root()->SetAnimateNextPopupTree(false);
+    }
+    window.SizeToItems();
+    const plat::Point at = ZelPopupPlace(plat::monitorRect(point), {window.Width(), window.Height()}, point, itemRect,
+                                         parent && parent->Horizontal());
+    window.ShowAt(at);
+    TZelPopupView& view = window.View();
+    view.SetParentView(parent);
+    if (parent) parent->SetChildView(&view);
+    view.Track(session, byKeyboard);
+    if (parent) parent->SetChildView(nullptr);
+    view.SetParentView(nullptr);
+}

@@ -1,0 +1,76 @@
+// One popup level on the screen: a top-most tool window that is shown without activation and
+// never takes the focus, with the frame settings of its level and the view of its items.
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "runtime/Forms.h"
+#include "skin/controls/zel_item_view.h"
+#include "skin/controls/zel_window_options.h"
+
+class TZelCustomThemeLink;
+class TZelItem;
+class TZelPopupMenuOptions;
+
+// The frame of a popup window: no caption buttons, no border, neither moved nor sized, drawn
+// without buffer, in the item's popup theme object, translucent and shadowed as the options say.
+class TZelPopupForm : public TComponent {
+public:
+    explicit TZelPopupForm(TComponent* owner) : TComponent(owner) {}
+    const AnsiString& ThemeObject() const { return themeObject_; }
+    void SetThemeObject(const AnsiString& v) { themeObject_ = v; }
+    TZelCustomThemeLink* ThemeLink() const { return themeLink_; }
+    void SetThemeLink(TZelCustomThemeLink* v) { themeLink_ = v; }
+    TZelBlending& Blending() { return blending_; }
+    TZelShadow& Shadow() { return shadow_; }
+    // Whether the window's show effect plays (set for the first popup of a menu).
+    bool Animate() const { return animate_; }
+    void SetAnimate(bool v) { animate_ = v; }
+    // The theme's margins around a popup's items (3 pixels each without a theme menu).
+    plat::Rect ClientMargins() const;
+
+private:
+    AnsiString themeObject_ = "default";
+    TZelCustomThemeLink* themeLink_ = nullptr;
+    TZelBlending blending_;
+    TZelShadow shadow_;
+    bool animate_ = false;
+};
+
+class TZelPopupWindow : public TCustomForm {
+public:
+    static constexpr int kTag = 99;
+    TZelPopupWindow(TZelItem& item, plat::HWnd owner);
+    ~TZelPopupWindow() override;
+
+    TZelPopupView& View() { return *view_; }
+    TZelPopupForm& PopupForm() { return *form_; }
+    // Lays the items out and sizes the window to them and the frame's margins (and shadow).
+    void SizeToItems();
+    // Shows the window at its place without activating it or changing the stacking order.
+    void ShowAt(plat::Point topLeft);
+
+    void WndProc(TMessage& message) override;
+
+protected:
+    void CreateParams(plat::CreateParams& params) override;
+    void PaintWindow(plat::Dc& dc) override;
+    void EraseBackground(plat::Dc& dc) override;
+
+private:
+    plat::HWnd ownerWindow_;
+    std::unique_ptr<TZelPopupForm> form_;
+    std::unique_ptr<TZelPopupView> view_;
+};
+
+// Where a popup of the given size opens on a monitor: at the point when no item rectangle is
+// given; below a bar item (belowItem) or to the right of a popup item otherwise; kept on the
+// monitor as a menu does.
+plat::Point ZelPopupPlace(const plat::Rect& monitor, plat::Size size, plat::Point point,
+                          const std::optional<plat::Rect>& item, bool belowItem);
+
+// Opens the children of item as a popup level below parent (null for a menu of its own) and
+// tracks it until it closes. itemRect is the item's rectangle on the screen (none for a popup
+// menu or system menu, which open at point).
+void ZelPopupLevel(TZelItem& item, TZelItemView* parent, TZelMenuSession& session, plat::Point point,
+                   const std::optional<plat::Rect>& itemRect, bool byKeyboard);
