@@ -40,6 +40,10 @@ public:
     virtual void windowShapeChanged(HWnd hwnd, const std::optional<Region>& windowCoords) = 0;
     virtual void windowTitleChanged(HWnd hwnd, const std::string& utf8) = 0;
     virtual void windowActivated(HWnd hwnd) = 0;  // the window layer activated hwnd (may be nullptr)
+    // The window layer's mouse capture moved to hwnd (nullptr: released). A display with other
+    // programs grabs the pointer meanwhile, so that clicks outside the program's windows still come
+    // in; when it cannot, or loses the grab, it reports input::captureLost.
+    virtual void captureChanged(HWnd hwnd) { (void)hwnd; }
     // Pixels of the window's back buffer changed in `windowRect` (window coordinates).
     virtual void present(HWnd hwnd, const Surface& backBuffer, const Rect& windowRect) = 0;
 
@@ -79,6 +83,7 @@ void focusLeftProgram();                 // the focus went to another program: n
 // The display placed a top-level window elsewhere (a window manager or another program moved or
 // sized it); the window layer takes the rectangle without asking the display to move it again.
 void movedByDisplay(HWnd hwnd, const Rect& screenRect);
+void captureLost();                      // the display took the pointer away from the capture
 }  // namespace input
 
 }  // namespace plat

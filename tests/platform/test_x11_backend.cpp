@@ -11,6 +11,7 @@
 #include "platform/x11/x11_backend.h"
 #include "platform/x11/x11_keys.h"
 
+#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 using namespace plat;
@@ -28,6 +29,15 @@ void pumpMessages() {
     Message m;
     while (peekMessage(m)) dispatchMessage(m);
     paintPending();
+}
+
+// Puts the x11 back end on the test display.
+void startX11(const char* display) {
+    setenv("DISPLAY", display, 1);
+    std::string error;
+    auto x11 = makeX11Backend(error);
+    ASSERT_NE(x11, nullptr) << error;
+    setBackend(std::move(x11));
 }
 
 ColorRef screenPixel(Point p) {
@@ -83,11 +93,7 @@ TEST(X11Backend, MissingDisplayIsAClearError) {
 TEST(X11Backend, WindowIsShownPresentedAndDestroyed) {
     const char* display = testDisplay();
     if (!display) GTEST_SKIP() << "no X display";
-    setenv("DISPLAY", display, 1);
-    std::string error;
-    auto x11 = makeX11Backend(error);
-    ASSERT_NE(x11, nullptr) << error;
-    setBackend(std::move(x11));
+    ASSERT_NO_FATAL_FAILURE(startX11(display));
 
     FunctionWindowProc paintsRed([](HWnd h, Msg m, WParam w, LParam l) -> LResult {
         if (m != msg::Paint) return defWindowProc(h, m, w, l);
@@ -117,5 +123,43 @@ TEST(X11Backend, WindowIsShownPresentedAndDestroyed) {
     destroyWindow(w);
     pumpMessages();
     EXPECT_NE(screenPixel({45, 55}), rgb(255, 0, 0));
+    setBackend(nullptr);
+}
+
+// Mouse capture holds the pointer grab, so that a click anywhere on the screen comes to the
+// capture; a grab that cannot be had (another program holds one) counts as a lost capture.
+TEST(X11Backend, CaptureGrabsThePointerAndAFailedGrabLosesTheCapture) {
+    const char* display = testDisplay();
+    if (!display) GTEST_SKIP() << "no X display";
+    ASSERT_NO_FATAL_FAILURE(startX11(display));
+    Display* other = XOpenDisplay(display);
+    ASSERT_NE(other, nullptr);
+    auto otherGrabs = [other] {
+        const int result = XGrabPointer(other, DefaultRootWindow(other), False, ButtonPressMask, GrabModeAsync,
+                                        GrabModeAsync, None, None, CurrentTime);
+        XSync(other, False);
+        return result;
+    };
+
+    CreateParams cp;
+    cp.style = ws::Popup | ws::Visible;
+    cp.exStyle = wsx::TopMost | wsx::ToolWindow;
+    cp.x = 10, cp.y = 10, cp.width = 50, cp.height = 50;
+    HWnd w = createWindow(cp);
+    pumpMessages();
+    setCapture(w);
+    pumpMessages();
+    EXPECT_EQ(capture(), w);
+    EXPECT_EQ(otherGrabs(), AlreadyGrabbed);
+    releaseCapture();
+    pumpMessages();
+    EXPECT_EQ(otherGrabs(), GrabSuccess);
+
+    setCapture(w);
+    pumpMessages();
+    EXPECT_EQ(capture(), nullptr);
+    XUngrabPointer(other, CurrentTime);
+    XCloseDisplay(other);
+    destroyWindow(w);
     setBackend(nullptr);
 }

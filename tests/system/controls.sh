@@ -17,7 +17,6 @@ controls=$(echo "$out" | awk '$1 ~ /^Form[1-5]\.[A-Za-z0-9]+$/ && $2 ~ /^TZel/ {
 expected='Form2.ZelLabel1 TZelLabel visible=1 bounds=8,8,257,33
 Form2.ZelProgressBar2 TZelProgressBar visible=1 bounds=8,37,257,16
 Form2.ZelProgressBar1 TZelProgressBar visible=1 bounds=8,55,257,16
-Form1.ZelLabel1 TZelLabel visible=1 bounds=8,24,481,57
 Form1.ZelGroupBox1 TZelGroupBox visible=1 bounds=8,80,185,209
 Form1.ZelListBox1 TZelListBox visible=1 bounds=8,16,169,164
 Form1.ZelLabel8 TZelLabel visible=1 bounds=16,184,161,13
@@ -27,9 +26,11 @@ Form1.ZelLabel4 TZelLabel visible=1 bounds=8,168,81,13
 Form1.ZelLabel6 TZelLabel visible=1 bounds=88,168,201,13
 Form1.ZelLabel5 TZelLabel visible=1 bounds=8,184,81,13
 Form1.ZelLabel7 TZelLabel visible=1 bounds=64,184,225,13
+Form1.zelfxButton2 TZelfxButton visible=1 bounds=320,329,177,25
+Form1.ZelMenuBar1 TZelMenuBar visible=1 bounds=0,0,505,21
+Form1.ZelLabel1 TZelLabel visible=1 bounds=8,24,481,57
 Form1.ZelLabel2 TZelLabel visible=1 bounds=7,288,490,57
 Form1.ZelLabel3 TZelLabel visible=1 bounds=2,344,181,15
-Form1.zelfxButton2 TZelfxButton visible=1 bounds=320,329,177,25
 Form1.ZelMemo1 TZelMemo visible=0 bounds=208,88,259,89
 Form3.ZelLabel1 TZelLabel visible=1 bounds=8,8,174,13
 Form4.ZelLabel1 TZelLabel visible=1 bounds=8,184,289,57

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The x11 back end under a window manager (openbox) on an X server of its own: the main window is
-# left undecorated and is in the task bar under the application's title, a move made by another
+# left undecorated and is in the task bar under the application's title (its icon name), a move made by another
 # program is followed so that dragging the caption still moves the window, and the close button
 # ends the program with code 0. Arguments: the program, the program folder.
 set -uo pipefail
@@ -56,6 +56,7 @@ extents=$(xprop -id "$id" _NET_FRAME_EXTENTS)
 echo "$extents"
 [[ "$extents" == *"= 0, 0, 0, 0"* ]] || fail "the window manager decorated the main window"
 xprop -id "$id" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the main window is not in the task bar"
+xprop -id "$id" _NET_WM_ICON_NAME | grep -q '"Нарвиль 1.0"' || fail "the task bar entry lacks the application title"
 
 xdotool windowmove --sync "$id" 200 150
 sleep 0.3

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# The x11 back end shows the first window (titled with the application title, as the task bar
-# window) as a real X window on a (virtual) X server.
+# The x11 back end shows the progress window as a real X window on a (virtual) X server.
 # Arguments: the program, the program folder.
 set -uo pipefail
 program=$1 dist=$2
@@ -17,13 +16,13 @@ cd "$work"
 pid=$!
 
 for _ in $(seq 200); do
-  if id=$(xdotool search --onlyvisible --name "^Нарвиль 1.0$" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+  if id=$(xdotool search --onlyvisible --name "^Составление списка$" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
     geometry=$(xdotool getwindowgeometry "$id")
-    echo "first window $id: $geometry"
+    echo "progress window $id: $geometry"
     exit 0
   fi
   kill -0 $pid 2>/dev/null || { echo "program ended early:"; cat "$work/out.log"; exit 1; }
   sleep 0.05
 done
-echo "the first window did not appear"; cat "$work/out.log"
+echo "the progress window did not appear"; cat "$work/out.log"
 exit 1

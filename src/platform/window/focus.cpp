@@ -106,6 +106,7 @@ HWnd setCapture(HWnd hwnd) {
     Window* w = liveWindow(hwnd);
     if (!w || w == old) return old;
     s.capture = w;
+    backend().captureChanged(w);
     if (old) sendMessage(old, msg::CaptureChanged, 0, LParam(w));
     return old;
 }
@@ -115,6 +116,7 @@ void releaseCapture() {
     Window* old = s.capture;
     if (!old) return;
     s.capture = nullptr;
+    backend().captureChanged(nullptr);
     sendMessage(old, msg::CaptureChanged, 0, 0);
 }
 

@@ -271,6 +271,10 @@ void exposed(HWnd hwnd, const Rect& windowRect) {
     if (Window* w = liveWindow(hwnd)) invalidateWindowArea(w, Region(windowRect), true);
 }
 
+void captureLost() {
+    if (userState().capture) releaseCapture();
+}
+
 void activatedByDisplay(HWnd hwnd) {
     Window* w = liveWindow(hwnd);
     if (w && !(w->style & ws::Disabled) && canActivate(w)) setActiveWindow(w);

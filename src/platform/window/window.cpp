@@ -267,7 +267,10 @@ void destroyWindow(HWnd hwnd) {
     sendMessage(w, msg::Destroy);
     sendMessage(w, msg::NcDestroy);
 
-    if (s.capture == w) s.capture = nullptr;
+    if (s.capture == w) {
+        s.capture = nullptr;
+        backend().captureChanged(nullptr);
+    }
     if (s.focus == w) s.focus = nullptr;
     if (s.active == w) s.active = nullptr;
     forgetWindowInQueue(w);

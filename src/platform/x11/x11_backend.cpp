@@ -2,8 +2,8 @@
 // this file only creates, moves, stacks and shapes the X windows, copies pixels to them, reads and
 // draws the screen, and turns X events into the window layer's input. Under a window manager the
 // windows stay undecorated, report where the manager put them, lose their active look when the
-// focus goes to another program, and only the first window shown goes into the task bar (under the
-// application's title); the others are transient for it.
+// focus goes to another program, and only the first window shown goes into the task bar (with the
+// application's title as its icon name); the others are transient for it.
 #include "x11_backend.h"
 
 // The platform's headers come before Xlib's, whose macros (None, Success, ...) would break them.
@@ -91,6 +91,7 @@ public:
         wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
         motifHints_ = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
         netWmName_ = XInternAtom(display_, "_NET_WM_NAME", False);
+        netWmIconName_ = XInternAtom(display_, "_NET_WM_ICON_NAME", False);
         utf8String_ = XInternAtom(display_, "UTF8_STRING", False);
         netWorkArea_ = XInternAtom(display_, "_NET_WORKAREA", False);
         netActiveWindow_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
@@ -266,6 +267,28 @@ public:
         if (XWindow* w = find(hwnd); w && w->viewable) focus(*w);
     }
 
+    // The pointer is grabbed while the window layer holds a capture, so that a click on the desktop
+    // or another program still reaches the capture (a menu closes on it). Events over the program's
+    // own windows keep going to them.
+    void captureChanged(HWnd hwnd) override {
+        XWindow* w = hwnd ? find(topLevelOf(hwnd)) : nullptr;
+        if (!w) {
+            if (grabWindow_ != None) XUngrabPointer(display_, CurrentTime);
+            grabWindow_ = None;
+            captureLostPending_ = false;
+            XFlush(display_);
+            return;
+        }
+        grabSerial_ = NextRequest(display_);
+        const int result = XGrabPointer(display_, w->xwindow, True,
+                                        ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
+                                            LeaveWindowMask,
+                                        GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+        grabWindow_ = result == GrabSuccess ? w->xwindow : None;
+        // Told from the next look at the input, not from inside the capture call.
+        captureLostPending_ = result != GrabSuccess;
+    }
+
     void present(HWnd hwnd, const Surface& backBuffer, const Rect& windowRect) override {
         if (XWindow* w = find(hwnd)) putPixels(w->xwindow, windowGc_, backBuffer, windowRect.intersect(backBuffer.bounds()));
     }
@@ -291,6 +314,10 @@ public:
     }
 
     void pollInput() override {
+        if (captureLostPending_) {
+            captureLostPending_ = false;
+            input::captureLost();
+        }
         while (XPending(display_) > 0) {
             XEvent e;
             XNextEvent(display_, &e);
@@ -337,20 +364,31 @@ private:
         std::deque<Rect> requested;  // places asked of the server, not yet reported back
     };
 
-    // The task bar's window shows the application's title; the others their captions.
+    // Every window is titled with its caption; the task bar's window also carries the application's
+    // title as its icon name, the name a task bar shows for the program.
     void showTitle(const XWindow& w) {
+        setTextProperty(w.xwindow, netWmName_, XA_WM_NAME, w.caption);
         const std::string& application = applicationTitle();
-        const std::string utf8 = w.main && !application.empty() ? cp1251ToUtf8(application) : w.caption;
-        XChangeProperty(display_, w.xwindow, netWmName_, utf8String_, 8, PropModeReplace,
+        if (w.main && !application.empty()) {
+            setTextProperty(w.xwindow, netWmIconName_, XA_WM_ICON_NAME, cp1251ToUtf8(application));
+        } else {
+            XDeleteProperty(display_, w.xwindow, netWmIconName_);
+            XDeleteProperty(display_, w.xwindow, XA_WM_ICON_NAME);
+        }
+        XFlush(display_);
+    }
+
+    // A UTF-8 text property, with its classic twin for tools that read only that one (Latin-1 or
+    // compound text).
+    void setTextProperty(::Window xw, Atom utf8Name, Atom classicName, const std::string& utf8) {
+        XChangeProperty(display_, xw, utf8Name, utf8String_, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
-        // The classic name for tools that read only WM_NAME (Latin-1 or compound text).
         char* list[] = {const_cast<char*>(utf8.c_str())};
         XTextProperty text{};
         if (Xutf8TextListToTextProperty(display_, list, 1, XStdICCTextStyle, &text) >= Success) {
-            XSetWMName(display_, w.xwindow, &text);
+            XSetTextProperty(display_, xw, &text, classicName);
             XFree(text.value);
         }
-        XFlush(display_);
     }
 
     // Decided as the window is mapped: the first shown window goes into the task bar, the others
@@ -428,6 +466,14 @@ private:
             if (!latest) return;  // a later request of ours is on its way
         }
         input::movedByDisplay(hwnd, r);
+    }
+
+    // A crossing caused by a grab that is not ours, or by the end of our grab that we did not ask
+    // for (its window went away). Ours come with the serial of the grab request or a later one.
+    bool grabTakenAway(const XCrossingEvent& e) const {
+        if (e.serial < grabSerial_) return false;
+        if (e.mode == NotifyGrab) return grabWindow_ == None;
+        return e.mode == NotifyUngrab && grabWindow_ != None;
     }
 
     XWindow* find(HWnd hwnd) {
@@ -588,9 +634,11 @@ private:
                 break;
             }
             case EnterNotify:
+                if (grabTakenAway(e.xcrossing)) input::captureLost();
                 if (e.xcrossing.mode == NotifyNormal) input::mouseMove({e.xcrossing.x_root, e.xcrossing.y_root});
                 break;
             case LeaveNotify:
+                if (grabTakenAway(e.xcrossing)) input::captureLost();
                 // Leaving for a window of ours brings an EnterNotify of its own; leaving for anything
                 // else (the desktop, another program) leaves every window of the program.
                 if (e.xcrossing.mode == NotifyNormal && e.xcrossing.detail != NotifyInferior) input::pointerLeft();
@@ -632,6 +680,8 @@ private:
                 if (HWnd hwnd = windowOf(e.xfocus.window)) input::activatedByDisplay(hwnd);
                 break;
             case FocusOut:
+                // Another program grabbed the keyboard (a window switcher, a screen lock).
+                if (e.xfocus.mode == NotifyGrab) input::captureLost();
                 if (e.xfocus.detail == NotifyPointer || e.xfocus.detail == NotifyInferior) break;
                 if (e.xfocus.window == focusRequested_) focusRequested_ = None;
                 // A grab only borrows the keyboard; the focus has gone once another program has it.
@@ -673,13 +723,16 @@ private:
     bool shm_ = false;
     XShmSegmentInfo shmInfo_{};
     XImage* shmImage_ = nullptr;
-    Atom wmProtocols_, wmDeleteWindow_, motifHints_, netWmName_, utf8String_, netWorkArea_, netActiveWindow_,
+    Atom wmProtocols_, wmDeleteWindow_, motifHints_, netWmName_, netWmIconName_, utf8String_, netWorkArea_, netActiveWindow_,
         netSupportingWmCheck_, netWmState_, netWmStateSkipTaskbar_, netWmStateSkipPager_;
     Time lastInputTime_ = CurrentTime;
     GC screenGc_, windowGc_;
     std::int64_t startNs_ = 0;
     ::Window focusRequested_ = None;  // the window that has, or was just asked to take, the focus
     HWnd activeWindow_ = nullptr;     // the window layer's active window
+    ::Window grabWindow_ = None;      // the window that holds our pointer grab
+    unsigned long grabSerial_ = 0;    // the request that made the last grab
+    bool captureLostPending_ = false;
     int (*previousHandler_)(Display*, XErrorEvent*) = nullptr;
     std::unique_ptr<X11ScreenTarget> screenTarget_;
     std::unordered_map<HWnd, XWindow> windows_;

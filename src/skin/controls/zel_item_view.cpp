@@ -30,7 +30,6 @@ void TZelItemView::SetTheme(const AnsiString& object, const TZelCustomThemeLink*
 TZelMenuLook TZelItemView::Look() const { return ZelMenuLook(MenuKind(), themeLink_, themeObject_); }
 
 void TZelItemView::Layout(TCanvas& canvas, plat::Point origin) {
-    origin_ = origin;
     const TZelMenuLook look = Look();
     ZelSelectMenuFont(canvas, look, zelmenu::Normal);
     std::vector<plat::Size> sizes;
@@ -59,7 +58,6 @@ void TZelItemView::Layout(TCanvas& canvas, plat::Point origin) {
             content_ = {widest, at.y - origin.y};
         }
     }
-    SetSizeAfterLayout();
 }
 
 TZelItem* TZelItemView::ItemAt(plat::Point client) const {

@@ -22,8 +22,10 @@ constexpr int Bar = 0, Popup = 1;
 // Item states given to the theme.
 constexpr std::uint8_t Normal = 0, Hot = 1, Selected = 2, Disabled = 3;
 // Private messages: to a level's control, open the current item's submenu (wParam 1: opened from
-// the keyboard, which selects the popup's first item); to the hidden click window, run a click.
+// the keyboard, which selects the popup's first item) or act on the current item as Enter does
+// (a press or release on it); to the hidden click window, run a click.
 constexpr plat::Msg OpenSubmenu = 1135;
+constexpr plat::Msg Enter = 1136;
 constexpr plat::Msg RunClick = 2234;
 }  // namespace zelmenu
 
@@ -54,9 +56,8 @@ public:
 
     TZelItem* Current() const { return current_; }
     bool Tracking() const { return tracking_; }
-    bool SubmenuOpen() const { return submenuOpen_; }
-    TZelItemView* ParentView() const { return parent_; }
-    TZelItemView* ChildView() const { return child_; }
+    // The levels above and below this one while a menu is open.
+    void SetParentView(TZelItemView* parent) { parent_ = parent; }
     void SetChildView(TZelItemView* child) { child_ = child; }
     // The first level of the chain.
     TZelItemView& TopView();
@@ -69,7 +70,6 @@ public:
     // Measures every item with the canvas and places the visible ones from the origin.
     void Layout(TCanvas& canvas, plat::Point origin);
     plat::Size ContentSize() const { return content_; }
-    plat::Point Origin() const { return origin_; }
     // The visible, non-empty item at a client point, or null.
     TZelItem* ItemAt(plat::Point client) const;
     // The item rectangle on the screen.
@@ -77,19 +77,16 @@ public:
     // The level's client area on the screen.
     plat::Rect ControlScreenRect() const;
 
-    // --- Slots ---
-    virtual void SetSizeAfterLayout() {}
+    // --- Painting ---
     virtual void RepaintAll();
     virtual void RepaintItem(TZelItem* item);
-    // Updates the items' action links before the level is shown; no actions exist here.
-    virtual void UpdateActions() {}
     // Paints the items that meet area (client coordinates) on the canvas.
-    virtual void Paint(TCanvas& canvas, const plat::Rect& area);
+    void Paint(TCanvas& canvas, const plat::Rect& area);
 
     // --- Current item ---
     void SetCurrent(TZelItem* item);
-    // The next (or previous) selectable item after from, wrapping around; from null starts at the
-    // ends. Null when none can be chosen.
+    // The next (or previous) visible item after from that is no separator, wrapping around; from
+    // null starts at the ends. Null when there is none.
     TZelItem* Step(TZelItem* from, bool forward) const;
     // The first item whose caption has "&" followed by ch (letter case ignored), or null.
     TZelItem* AccelItem(char ch) const;
@@ -98,18 +95,17 @@ public:
     // Runs the modal loop of this level until it stops tracking or the menu loses the capture.
     // byKeyboard: the level was opened from the keyboard and starts with its first item current.
     void Track(TZelMenuSession& session, bool byKeyboard);
-    // Ends every level of the chain: no tracking, no current item, no submenu open.
+    // Ends every level of the chain: no tracking, no current item.
     void EndAll();
     // Opens the current item's submenu and runs its loop (returns when it closed).
     void OpenCurrentSubmenu(bool byKeyboard);
-    TZelMenuSession* Session() const { return session_; }
     // The levels that track just now, the outermost first.
     static const std::vector<TZelItemView*>& OpenLevels();
 
 protected:
     // The state the theme is given for an item of this level.
     std::uint8_t ItemState(const TZelItem& item) const;
-    // Closes this level from inside its loop (Escape): the parent's submenu flag is cleared.
+    // Closes this level from inside its loop (Escape); the level above keeps its item.
     void CloseLevel();
 
 private:
@@ -117,20 +113,14 @@ private:
     TZelItem* root_;
     TWinControl* control_;
     bool horizontal_;
-    plat::Point origin_;
     plat::Size content_;
     TZelItem* current_ = nullptr;
     bool tracking_ = false;
-    bool submenuOpen_ = false;
     TZelItemView* parent_ = nullptr;
     TZelItemView* child_ = nullptr;
     AnsiString themeObject_ = "default";
     const TZelCustomThemeLink* themeLink_ = nullptr;
     TZelMenuSession* session_ = nullptr;
-
-public:
-    void SetParentView(TZelItemView* parent) { parent_ = parent; }
-    void ClearSubmenuOpen() { submenuOpen_ = false; }
 };
 
 // The level of a menu bar: a row below which submenus open.

@@ -64,7 +64,7 @@ void TZelMenuBar::Notification(TComponent* component, TOperation operation) {
 bool TZelMenuBar::InMenuMode() const { return view_ && view_->Tracking(); }
 
 void TZelMenuBar::ItemsChanged() {
-    if (!IsLoading()) Relayout();
+    if (!IsLoading() && !IsDestroying()) Relayout();
 }
 
 void TZelMenuBar::Loaded() {
@@ -149,8 +149,8 @@ void TZelMenuBar::MouseLeave() {
 }
 
 void TZelMenuBar::WndProc(TMessage& message) {
-    // A submenu request that outlived its menu.
-    if (message.Msg == zelmenu::OpenSubmenu && !InMenuMode()) return;
+    // Requests that outlived their menu.
+    if ((message.Msg == zelmenu::OpenSubmenu || message.Msg == zelmenu::Enter) && !InMenuMode()) return;
     TZelControl::WndProc(message);
 }
 

@@ -58,15 +58,15 @@ private:
     void ButtonUp(const plat::Message& m);
     void PointerMoved(plat::Point screen);
     void Key(const plat::Message& m);
+    void Enter();
     void Character(char ch);
     // A release or press on the current item acts as Enter, which opens a submenu from the keyboard
     // (its first item current).
     void PostEnter();
     // The bar moves to its next or previous item and opens it, from a first-level popup.
     void MoveBar(bool forward);
-    // Whether the point is on the current item of this level or of one above it.
-    bool OnCurrentItemUp(plat::Point screen) const;
-    bool OnAnyLevel(plat::Point screen) const;
+    // Whether the point is on this level or one above it: a popup's window, or an item of the bar.
+    bool OnMenu(plat::Point screen) const;
     // The levels below view stop; view keeps its item.
     static void CloseBelow(TZelItemView& view);
 
@@ -98,7 +98,12 @@ void TZelMenuTracker::Run(bool byKeyboard) {
             plat::waitMessage();
             continue;
         }
-        Handle(m);
+        // A handler's failure is reported as the program's own loop would, and the menu goes on.
+        try {
+            Handle(m);
+        } catch (...) {
+            HandleMessageException();
+        }
     }
     // The capture went elsewhere or the owner moved: nothing stays open.
     if (view_.tracking_) view_.EndAll();
@@ -136,11 +141,9 @@ void TZelMenuTracker::Handle(const plat::Message& m) {
     if (IsSwallowedMouse(m.message) || IsKeyUp(m.message)) return;
     if (IsKeyDown(m.message)) return Key(m);
     if (IsChar(m.message)) return Character(static_cast<char>(m.wParam));
-    if (m.message == zelmenu::OpenSubmenu && view_.control_->HandleAllocated() &&
-        m.hwnd == view_.control_->WindowHandle()) {
-        view_.OpenCurrentSubmenu(m.wParam != 0);
-        return;
-    }
+    const bool ours = view_.control_->HandleAllocated() && m.hwnd == view_.control_->WindowHandle();
+    if (ours && m.message == zelmenu::OpenSubmenu) return view_.OpenCurrentSubmenu(m.wParam != 0);
+    if (ours && m.message == zelmenu::Enter) return Enter();
     dispatchMessage(m);
 }
 
@@ -158,15 +161,11 @@ void TZelMenuTracker::Tick() {
         plat::postMessage(view_.control_->Handle(), zelmenu::OpenSubmenu, 0, 0);
 }
 
-bool TZelMenuTracker::OnCurrentItemUp(plat::Point screen) const {
-    for (const TZelItemView* v = &view_; v; v = v->parent_)
-        if (v->current_ && v->ScreenRect(*v->current_).contains(screen)) return true;
-    return false;
-}
-
-bool TZelMenuTracker::OnAnyLevel(plat::Point screen) const {
-    for (const TZelItemView* v = &view_; v; v = v->parent_)
-        if (v->ControlScreenRect().contains(screen)) return true;
+bool TZelMenuTracker::OnMenu(plat::Point screen) const {
+    for (const TZelItemView* v = &view_; v; v = v->parent_) {
+        if (!v->ControlScreenRect().contains(screen)) continue;
+        if (!v->horizontal_ || v->ItemAt(v->control_->ScreenToClient(screen))) return true;
+    }
     return false;
 }
 
@@ -176,7 +175,7 @@ void TZelMenuTracker::ButtonDown(const plat::Message& m) {
         return;
     }
     // A press elsewhere on the menu (an ancestor's open item, a separator, the margin) keeps it.
-    if (OnCurrentItemUp(m.pt) || OnAnyLevel(m.pt)) return;
+    if (OnMenu(m.pt)) return;
     view_.EndAll();
     plat::redeliverMouseButton(m);
 }
@@ -186,7 +185,7 @@ void TZelMenuTracker::ButtonUp(const plat::Message& m) {
         PostEnter();
         return;
     }
-    if (!OnCurrentItemUp(m.pt) && !OnAnyLevel(m.pt)) view_.EndAll();
+    if (!OnMenu(m.pt)) view_.EndAll();
 }
 
 void TZelMenuTracker::PointerMoved(plat::Point screen) {
@@ -215,14 +214,24 @@ void TZelMenuTracker::PointerMoved(plat::Point screen) {
 void TZelMenuTracker::CloseBelow(TZelItemView& view) {
     for (TZelItemView* v = view.child_; v; v = v->child_) {
         v->tracking_ = false;
-        v->submenuOpen_ = false;
         v->SetCurrent(nullptr);
     }
-    view.submenuOpen_ = false;
     view.RepaintAll();
 }
 
-void TZelMenuTracker::PostEnter() { plat::postMessage(view_.control_->Handle(), plat::msg::KeyDown, plat::vk::Return, 1); }
+// A private message rather than a key: left over after the menu ended, it means nothing to the form.
+void TZelMenuTracker::PostEnter() { plat::postMessage(view_.control_->Handle(), zelmenu::Enter, 0, 0); }
+
+void TZelMenuTracker::Enter() {
+    TZelItem* current = view_.current_;
+    if (!current) return;
+    if (current->Count() > 0) {
+        view_.OpenCurrentSubmenu(true);
+    } else if (current->Selectable()) {
+        ZelPostItemClick(*current);
+        view_.EndAll();
+    }
+}
 
 void TZelMenuTracker::MoveBar(bool forward) {
     TZelItemView& bar = view_.TopView();
@@ -239,15 +248,7 @@ void TZelMenuTracker::Key(const plat::Message& m) {
     const bool underBar = parent && parent->horizontal_;
     TZelItem* current = view_.current_;
     switch (int(m.wParam)) {
-        case vk::Return:
-            if (!current) return;
-            if (current->Count() > 0) {
-                view_.OpenCurrentSubmenu(true);
-            } else if (current->Selectable()) {
-                ZelPostItemClick(*current);
-                view_.EndAll();
-            }
-            return;
+        case vk::Return: Enter(); return;
         case vk::Tab:
         case vk::Space: return;
         case vk::Menu:
@@ -315,14 +316,12 @@ const std::vector<TZelItemView*>& TZelItemView::OpenLevels() { return Levels(); 
 void TZelItemView::EndAll() {
     for (TZelItemView* v = &TopView(); v; v = v->child_) {
         v->tracking_ = false;
-        v->submenuOpen_ = false;
         v->SetCurrent(nullptr);
         v->RepaintAll();
     }
 }
 
 void TZelItemView::CloseLevel() {
-    if (parent_) parent_->submenuOpen_ = false;
     if (session_) session_->hoverNeedsMove = true;
     tracking_ = false;
     SetCurrent(nullptr);
@@ -332,10 +331,8 @@ void TZelItemView::CloseLevel() {
 void TZelItemView::OpenCurrentSubmenu(bool byKeyboard) {
     TZelItem* item = current_;
     if (!item || !item->Enabled() || item->Count() == 0 || !session_) return;
-    submenuOpen_ = true;
     const plat::Rect r = ScreenRect(*item);
     const plat::Point point = horizontal_ ? plat::Point{r.left, r.bottom} : plat::Point{r.right, r.top};
     ZelPopupLevel(*item, this, *session_, point, r, byKeyboard);
-    submenuOpen_ = false;
     RepaintAll();
 }

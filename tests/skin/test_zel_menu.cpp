@@ -1,0 +1,327 @@
+// The skinned menu bar and its popup levels, driven by input on the headless display: opening on
+// release and by resting, moving along the bar, the keyboard, the deferred click, the click that
+// leaves the menu, and where popups open.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/os/codepage.h"
+#include "skin/controls/zel_button.h"
+#include "skin/controls/zel_item_view.h"
+#include "skin/controls/zel_menu_bar.h"
+#include "skin/controls/zel_popup_menu.h"
+#include "skin/controls/zel_popup_window.h"
+#include "skinned_form_fixture.h"
+
+namespace {
+
+std::string Utf8(const WideString& text) { return plat::utf16ToUtf8(text); }
+
+class ZelMenu : public SkinnedFormTest {
+protected:
+    void SetUp() override {
+        SkinnedFormTest::SetUp();
+        bar = Add<TZelMenuBar>(0, 0, 400, 19);
+        bar->SetAlign(TAlign::alTop);
+        file = NewItem(bar->Items(), "Файл");
+        exitItem = NewItem(*file, "Выход");
+        help = NewItem(bar->Items(), "Справка");
+        helpSystem = NewItem(*help, "Справочная система");
+        about = NewItem(*help, "О программе");
+        pump();
+    }
+
+    TZelItem* NewItem(TZelItem& parent, const char* caption) {
+        auto* item = new TZelItem(form);
+        item->SetCaption(plat::utf8ToUtf16(caption));
+        item->OnClick = [this, item](TObject*) { clicked.push_back(Utf8(item->Caption())); };
+        parent.Add(item);
+        return item;
+    }
+
+    // The open levels, outermost first, each as its current item's caption ("·" for none).
+    static std::string Levels() {
+        std::string out;
+        for (const TZelItemView* view : TZelItemView::OpenLevels()) {
+            if (!out.empty()) out += " > ";
+            out += view->Current() ? Utf8(view->Current()->Caption()) : "·";
+        }
+        return out;
+    }
+    void Record() { seen.push_back(Levels()); }
+
+    // The centre of an item on the screen: bar items always, popup items while their level is open.
+    static plat::Point Centre(const TZelItem& item) {
+        for (const TZelItemView* view : TZelItemView::OpenLevels())
+            if (&view->Root() == item.Parent()) return CentreOf(view->ScreenRect(item));
+        return {};
+    }
+    plat::Point BarCentre(const TZelItem& item) const { return CentreOf(bar->View().ScreenRect(item)); }
+    static plat::Point CentreOf(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+    // Steps of input and checks; each runs when the program waits for input, a Wait lets virtual
+    // time pass first. The loop runs until the input ends.
+    using Step = std::function<void()>;
+    Step Wait(std::uint64_t ms) {
+        return [this, ms] { waitUntil = display->nowMs() + ms; };
+    }
+    static Step Mouse(bool down, std::function<plat::Point()> where) {
+        return [=] {
+            const plat::Point p = where();
+            plat::input::mouseMove(p);
+            plat::input::mouseButton(plat::input::Button::Left, down, p);
+        };
+    }
+    Step Click(std::function<plat::Point()> where) {
+        return [=] {
+            const plat::Point p = where();
+            plat::input::mouseMove(p);
+            plat::input::mouseButton(plat::input::Button::Left, true, p);
+            plat::input::mouseButton(plat::input::Button::Left, false, p);
+        };
+    }
+    static Step MoveTo(std::function<plat::Point()> where) {
+        return [=] { plat::input::mouseMove(where()); };
+    }
+    static Step Key(int vk) {
+        return [vk] { PressKey(vk); };
+    }
+    Step Check() {
+        return [this] { Record(); };
+    }
+    Step OnBar(TZelItem* item) { return Click([this, item] { return BarCentre(*item); }); }
+
+    void Run(std::vector<Step> steps) {
+        Drive(std::move(steps));
+        RunLoop();
+    }
+    void Drive(std::vector<Step> steps) {
+        auto next = std::make_shared<std::size_t>(0);
+        display->setDriver([this, steps = std::move(steps), next](std::optional<std::uint64_t> deadline) {
+            if (waitUntil > display->nowMs()) {
+                display->advanceClockTo(deadline ? std::min(*deadline, waitUntil) : waitUntil);
+                return true;
+            }
+            if (*next >= steps.size()) return false;
+            steps[(*next)++]();
+            return true;
+        });
+    }
+    static void RunLoop() {
+        while (!Application->Terminated()) Application->HandleMessage();
+    }
+
+    TZelMenuBar* bar = nullptr;
+    TZelItem *file = nullptr, *exitItem = nullptr, *help = nullptr, *helpSystem = nullptr, *about = nullptr;
+    std::vector<std::string> clicked;
+    std::vector<std::string> seen;
+    std::uint64_t waitUntil = 0;
+};
+
+TEST_F(ZelMenu, PressAndReleaseOnAnItemOpensItsPopupOnTheRelease) {
+    Run({Mouse(true, [this] { return BarCentre(*file); }), Check(),
+         Mouse(false, [this] { return BarCentre(*file); }), Check()});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Файл", "Файл > Выход"}));
+    EXPECT_EQ(Levels(), "");
+}
+
+TEST_F(ZelMenu, HoldingTheButtonStillOpensThePopupAfterHalfASecond) {
+    Run({Mouse(true, [this] { return BarCentre(*file); }), Wait(440), Check(), Wait(120), Check()});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Файл", "Файл > ·"}));
+}
+
+TEST_F(ZelMenu, MovingAlongTheBarSwitchesPopupsAndOnlyTheFirstPlaysItsEffect) {
+    bar->PopupMenuOptions().Animation().SetEnabled(true);
+    std::vector<bool> animated;
+    auto noteEffect = [&] {
+        const auto& levels = TZelItemView::OpenLevels();
+        if (auto* window = dynamic_cast<TZelPopupWindow*>(&levels.back()->Control()))
+            animated.push_back(window->PopupForm().Animate());
+    };
+    Run({OnBar(file), Check(), noteEffect, MoveTo([this] { return BarCentre(*help); }), Wait(10), Check(), noteEffect,
+         MoveTo([this] { return BarCentre(*file); }), Wait(10), Check(), noteEffect});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Файл > Выход", "Справка > ·", "Файл > ·"}));
+    EXPECT_EQ(animated, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(ZelMenu, EscapeClosesThePopupKeepingTheBarItemThenEndsMenuMode) {
+    Run({OnBar(help), Key(plat::vk::Escape), Check(), Wait(600), Check(), Key(plat::vk::Escape), Check()});
+    // Resting on the bar after Escape does not reopen the popup.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Справка", "Справка", ""}));
+    EXPECT_FALSE(bar->InMenuMode());
+}
+
+TEST_F(ZelMenu, ChoosingAnItemClosesEveryLevelBeforeItsClickRuns) {
+    std::vector<std::size_t> levelsAtClick;
+    std::vector<bool> popupShownAtClick;
+    exitItem->OnClick = [&](TObject*) {
+        levelsAtClick.push_back(TZelItemView::OpenLevels().size());
+        bool shown = false;
+        for (plat::HWnd h : plat::topLevelWindows())
+            shown = shown || (dynamic_cast<TZelPopupWindow*>(FindControl(h)) && plat::isVisible(h));
+        popupShownAtClick.push_back(shown);
+    };
+    Run({OnBar(file), Click([this] { return Centre(*exitItem); }), Check()});
+    EXPECT_EQ(levelsAtClick, std::vector<std::size_t>{0});
+    EXPECT_EQ(popupShownAtClick, std::vector<bool>{false});
+    EXPECT_EQ(seen, std::vector<std::string>{""});
+}
+
+TEST_F(ZelMenu, LeftAndRightInAFirstLevelPopupMoveAlongTheBarAndWrapAround) {
+    Run({OnBar(file), Check(), Key(plat::vk::Right), Check(), Key(plat::vk::Right), Check(), Key(plat::vk::Left),
+         Check(), Key(plat::vk::Left), Check()});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Файл > Выход", "Справка > Справочная система", "Файл > Выход",
+                                              "Справка > Справочная система", "Файл > Выход"}));
+}
+
+TEST_F(ZelMenu, UpAndDownWrapInAPopupAndEnterChoosesTheCurrentItem) {
+    Run({OnBar(help), Key(plat::vk::Up), Check(), Key(plat::vk::Down), Check(), Key(plat::vk::Down), Check(),
+         Key(plat::vk::Return), Check()});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Справка > О программе", "Справка > Справочная система",
+                                              "Справка > О программе", ""}));
+    EXPECT_EQ(clicked, std::vector<std::string>{"О программе"});
+}
+
+TEST_F(ZelMenu, KeysAreIgnoredWhileTheLeftButtonIsHeld) {
+    Run({Mouse(true, [this] { return BarCentre(*file); }), Key(plat::vk::Right), Key(plat::vk::Down), Check(),
+         Mouse(false, [this] { return BarCentre(*file); }), Check()});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Файл", "Файл > Выход"}));
+}
+
+TEST_F(ZelMenu, AClickOutsideClosesEveryLevelAndStillReachesTheWindowThere) {
+    auto* button = Add<TZelButton>(200, 200, 75, 25);
+    int buttonClicks = 0;
+    button->OnClick = [&](TObject*) { ++buttonClicks; };
+    Run({OnBar(help), Click([this] { return At(230, 210); }), Check()});
+    EXPECT_EQ(seen, std::vector<std::string>{""});
+    EXPECT_EQ(buttonClicks, 1);
+    EXPECT_TRUE(clicked.empty());
+}
+
+// Alt alone and F10 enter menu mode on their release, with the first item current; pressed again
+// they leave it, and that release does not enter it once more.
+class ZelMenuKey : public ZelMenu, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZelMenuKey, EntersMenuModeAndItsNextPressLeavesItForGood) {
+    Run({Key(GetParam()), Check(), Key(plat::vk::Down), Check(), Key(GetParam()), Check(), Wait(100), Check()});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Файл", "Файл > Выход", "", ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AltAndF10, ZelMenuKey, ::testing::Values(plat::vk::Menu, plat::vk::F10));
+
+TEST_F(ZelMenu, AltWithAnAcceleratorOpensItsItemAndOtherCharactersAreIgnored) {
+    NewItem(*NewItem(bar->Items(), "&Вид"), "Крупно");
+    pump();
+    auto altWith = [](int vk, const char* ch) {
+        return [vk, ch] {
+            plat::input::key(plat::vk::Menu, true, 0);
+            PressKey(vk, plat::cp1251(ch)[0]);
+            plat::input::key(plat::vk::Menu, false, 0);
+        };
+    };
+    Run({altWith('Q', "й"), Wait(10), Check(), altWith('D', "в"), Check()});
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "&Вид > Крупно"}));
+}
+
+TEST_F(ZelMenu, AShortcutClicksItsItemWithoutOpeningTheMenu) {
+    about->SetShortCut(zelshortcut::Ctrl | 'O');
+    Run({[] {
+        plat::input::key(plat::vk::Control, true, 0);
+        PressKey('O', 0x0F);
+        plat::input::key(plat::vk::Control, false, 0);
+    }});
+    EXPECT_EQ(clicked, std::vector<std::string>{"О программе"});
+    EXPECT_EQ(ShortCutToText(zelshortcut::Alt | plat::vk::F4), "Alt+F4");
+}
+
+TEST_F(ZelMenu, ALevelOfOnlySeparatorsOpensNoPopup) {
+    auto* empty = NewItem(bar->Items(), "Пусто");
+    NewItem(*empty, "-");
+    NewItem(*empty, "-");
+    bar->Items().Remove(help);
+    pump();
+    Run({OnBar(empty), Check()});
+    EXPECT_EQ(seen, std::vector<std::string>{"Пусто"});
+}
+
+TEST_F(ZelMenu, APopupMenuOpensAtItsPointAndItsChoiceRunsAfterItClosed) {
+    TZelPopupMenu menu(form);
+    TZelItem* first = NewItem(menu.Items(), "Первый");
+    NewItem(menu.Items(), "Второй");
+    first->OnClick = [&](TObject*) {
+        clicked.push_back(TZelItemView::OpenLevels().empty() ? "after" : "during");
+    };
+    std::vector<plat::Rect> rects;
+    Drive({[&] { rects.push_back(TZelItemView::OpenLevels().front()->ScreenRect(*first)); },
+           Click([&] { return Centre(*first); })});
+    menu.Popup(300, 250);
+    RunLoop();
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].left, 303);  // the margin of a popup without a theme menu
+    EXPECT_EQ(rects[0].top, 253);
+    EXPECT_EQ(clicked, std::vector<std::string>{"after"});
+}
+
+// --- Separators and placement ---
+
+TEST(ZelMenuSeparators, NoneIsFirstLastOrDoubled) {
+    struct Case {
+        const char* items;  // one character per item: '-' a separator, 'h' a hidden item, others shown
+        const char* shown;  // the items left visible
+    };
+    const Case cases[] = {
+        {"-a-b-", "a-b"}, {"a--b", "a-b"}, {"a-h-b", "a-b"}, {"--", ""}, {"a-", "a"}, {"a-h", "a"}, {"ab", "ab"},
+    };
+    for (const Case& c : cases) {
+        TZelItem root(nullptr);
+        std::vector<std::unique_ptr<TZelItem>> items;
+        for (const char* p = c.items; *p; ++p) {
+            items.push_back(std::make_unique<TZelItem>(nullptr));
+            items.back()->SetCaption(*p == '-' ? u"-" : std::u16string(1, char16_t(*p)));
+            items.back()->SetVisible(*p != 'h');
+            root.Add(items.back().get());
+        }
+        root.TidySeparators();
+        std::string shown;
+        for (const auto& item : items)
+            if (item->Visible()) shown += plat::utf16ToUtf8(item->Caption());
+        EXPECT_EQ(shown, c.shown) << c.items;
+    }
+}
+
+TEST(ZelMenuItems, AnItemWithAParentCannotBeInsertedAgain) {
+    TZelItem a(nullptr), b(nullptr), child(nullptr);
+    a.Add(&child);
+    EXPECT_THROW(b.Add(&child), EInvalidOperation);
+    EXPECT_THROW(child.Add(&a), EInvalidOperation);
+    EXPECT_EQ(child.Parent(), &a);
+}
+
+TEST(ZelPopupPlace, KeepsPopupsOnTheMonitor) {
+    const plat::Rect monitor{0, 0, 1024, 768};
+    const plat::Size size{100, 60};
+    struct Case {
+        const char* what;
+        plat::Point point;
+        std::optional<plat::Rect> item;
+        bool below;
+        plat::Point expected;
+    };
+    const Case cases[] = {
+        {"below a bar item", {10, 40}, plat::Rect{10, 21, 50, 40}, true, {10, 40}},
+        {"past the bottom: above the bar item", {10, 769}, plat::Rect{10, 750, 50, 769}, true, {10, 690}},
+        {"past the right: ends at the item's right", {1000, 40}, plat::Rect{1000, 21, 1020, 40}, true, {920, 40}},
+        {"right of a popup item", {200, 100}, plat::Rect{100, 100, 200, 119}, false, {200, 100}},
+        {"past the right: left of the popup item", {1000, 100}, plat::Rect{900, 100, 1000, 119}, false, {800, 100}},
+        {"past the bottom: ends at the item's bottom", {200, 740}, plat::Rect{100, 740, 200, 759}, false, {200, 699}},
+        {"at a point", {300, 200}, std::nullopt, false, {300, 200}},
+        {"at a point near the corner: flipped", {1000, 750}, std::nullopt, false, {900, 690}},
+    };
+    for (const Case& c : cases) {
+        const plat::Point at = ZelPopupPlace(monitor, size, c.point, c.item, c.below);
+        EXPECT_EQ(at.x, c.expected.x) << c.what;
+        EXPECT_EQ(at.y, c.expected.y) << c.what;
+    }
+}
+
+}  // namespace
