@@ -10,6 +10,7 @@
 #include "runtime/runtime_fixture.h"
 #include "skin/controls/zel_form.h"
 #include "skin/controls/zel_item_view.h"
+#include "skin/controls/zel_menu_bar.h"
 #include "skin/themes/zel_theme_manager.h"
 
 namespace {
@@ -301,6 +302,40 @@ TEST_F(FrameTest, CaptureLossEndsAPressWithoutItsClick) {
     plat::releaseCapture();
     Left(false, close);
     EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(FrameTest, MenuBarTakesKeyMenuAndShortCutsThroughTheFrame) {
+    Make(kDialog);
+    auto* bar = new TZelMenuBar(form);
+    bar->SetName("ZelMenuBar1");
+    bar->SetParent(form);
+    auto* file = new TZelItem(form);
+    file->SetCaption(u"File");
+    bar->Items().Add(file);
+    auto* quit = new TZelItem(form);
+    quit->SetCaption(u"Quit");
+    quit->SetShortCut(TShortCut(zelshortcut::Ctrl | 'Q'));
+    int quits = 0;
+    quit->OnClick = [&](TObject*) { ++quits; };
+    file->Add(quit);
+    frame->SetMenuBar(bar);
+    EXPECT_FALSE(bar->RoutesFormKeys());
+
+    bool inMenu = false;
+    script({[&] {
+        inMenu = bar->InMenuMode();
+        PressKey(plat::vk::Escape);
+        PressKey(plat::vk::Escape);
+    }});
+    PressKey(plat::vk::F10);
+    runUntilInputEnds();
+    EXPECT_TRUE(inMenu) << "F10 reached the menu bar";
+
+    plat::input::key(plat::vk::Control, true, 0);
+    PressKey('Q', 0x11);
+    plat::input::key(plat::vk::Control, false, 0);
+    Application->ProcessMessages();  // the application's loop offers shortcuts to the form
+    EXPECT_EQ(quits, 1);
 }
 
 // --- The hook chain ---
