@@ -203,6 +203,26 @@ TEST_F(FrameTest, DoubleClickOnCaptionWithoutMaximizeDoesNothing) {
     EXPECT_TRUE(form->Visible());
 }
 
+TEST_F(FrameTest, DoubleClickOnCaptionWithMaximizeTogglesTheState) {
+    Make("    BorderIcons = [biClose, biMaximize]\n");
+    const Rect before = plat::windowRect(Window());
+    auto doubleClick = [&] {
+        const Point p = S({60, 12});
+        for (int i = 0; i < 2; ++i) {
+            Left(true, p);
+            Left(false, p);
+        }
+    };
+    doubleClick();
+    EXPECT_EQ(frame->WindowState(), TZelWindowState::wsMaximized);
+    const int margin = plat::clientRectInWindow(Window()).left;
+    EXPECT_EQ(plat::windowRect(Window()), (Rect{0, 0, 1024, 768}.inflate(margin, margin)));
+    EXPECT_EQ(HitAt({1, 300}), plat::hit::Client) << "a maximized frame does not size";
+    doubleClick();
+    EXPECT_EQ(frame->WindowState(), TZelWindowState::wsNormal);
+    EXPECT_EQ(plat::windowRect(Window()), before);
+}
+
 TEST_F(FrameTest, RightButtonUpOnCaptionOpensASystemMenuHoldingOnlyClose) {
     Make(kDialog);
     const Point p = S({60, 12});

@@ -459,6 +459,7 @@ private:
             XTranslateCoordinates(display_, w.xwindow, root_, 0, 0, &x, &y, &child);
         }
         const Rect r = Rect::fromSize(x, y, e.width, e.height);
+        if (r == sane(windowRect(hwnd))) return;  // nothing moved (a restack, or our own size floor)
         auto it = std::find(w.requested.begin(), w.requested.end(), r);
         if (it != w.requested.end()) {
             const bool latest = it + 1 == w.requested.end();

@@ -31,6 +31,7 @@ TZelDefaultForm::TZelDefaultForm(TComponent* owner) : TZelHook(owner), form_(dyn
 TZelDefaultForm::~TZelDefaultForm() {
     if (plat::HWnd h = Window()) plat::killTimer(h, kHoverTimer);
     if (minimizeHandler_ && Application) Application->RemoveMinimizeHandler(minimizeHandler_);
+    if (shortCutHandler_ && form_) form_->RemoveShortCutHandler(shortCutHandler_);
     if (windowState_ == TZelWindowState::wsTray && Window()) plat::trayIconDelete(Window(), std::uintptr_t(this));
     Detach();
 }
