@@ -39,6 +39,7 @@ void TZelHook::Detach() {
     if (!attached_ || !control_) return;
     attached_ = false;
     THookList::Instance().ChainOf(*control_).Remove(this);
+    Detached();
 }
 
 // --- TControlHook ---
