@@ -297,4 +297,20 @@ object Form1: TForm1
     DeltaHue = 0
     DeltaBrightness = 0
   end
+  object ZelForm1: TZelForm
+    Animation.EffectKind = '[ FADE ] - Plasma'
+    Animation.Enabled = True
+    Animation.Resolution = 4
+    Animation.Time = 700
+    Blending.Enabled = True
+    Blending.Value = 229
+    BorderIcons = [biClose]
+    BorderStyle = bsDialog
+    Dragging.Sizeable = False
+    Gravitation.OwnedForm = False
+    MenuBar = ZelMenuBar1
+    SystemMenuLinkMerge = False
+    SystemMenuLinkMergeAtFirst = False
+    Performance = pfNoBuffer
+  end
 end

@@ -3,6 +3,7 @@
 #include "components/OrvListBox.h"
 #include "components/OrvStarter.h"
 #include "runtime/Forms.h"
+#include "skin/controls/zel_form.h"
 #include "skin/controls/zel_fx_button.h"
 #include "skin/controls/zel_group_box.h"
 #include "skin/controls/zel_label.h"
@@ -48,6 +49,7 @@ public:
     TZelThemeList* ZelThemeList1 = nullptr;
     TOrvStarter* OrvStarter1 = nullptr;
     TZelZelmora* ZelZelmora1 = nullptr;
+    TZelForm* ZelForm1 = nullptr;      // the skinned frame
 
 private:
     bool lookingUp_ = false;  // a lookup is running; nested clicks, Exit and Close are ignored

@@ -35,5 +35,6 @@ static const bool registered = RegisterClass<TForm2>("TForm2", "TForm")
     .Field("OrvFileCtrl1", &TForm2::OrvFileCtrl1)
     .Field("Timer1", &TForm2::Timer1)
     .Field("ZelZelmora1", &TForm2::ZelZelmora1)
+    .Field("ZelForm1", &TForm2::ZelForm1)
     .Handler("Timer1Timer", &TForm2::Timer1Timer)
     .Done();

@@ -101,4 +101,17 @@ object Form2: TForm2
     Position = poScreenCenter
     StayOnTop = True
   end
+  object ZelForm1: TZelForm
+    Animation.EffectKind = '[ FADE ] - Plasma'
+    Animation.Resolution = 4
+    Animation.Time = 700
+    Blending.Value = 229
+    BorderIcons = []
+    BorderStyle = bsToolWindow
+    Dragging.Sizeable = False
+    Gravitation.OwnedForm = False
+    SystemMenuLinkMerge = False
+    SystemMenuLinkMergeAtFirst = False
+    Performance = pfNoBuffer
+  end
 end

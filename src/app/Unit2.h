@@ -6,6 +6,7 @@
 #include "runtime/ExtCtrls.h"
 #include "runtime/FileCtrl.h"
 #include "runtime/Forms.h"
+#include "skin/controls/zel_form.h"
 #include "skin/controls/zel_label.h"
 #include "skin/controls/zel_message.h"
 #include "skin/controls/zel_progress_bar.h"
@@ -27,6 +28,7 @@ public:
     TOrvFileCtrl* OrvFileCtrl1 = nullptr;
     TTimer* Timer1 = nullptr;
     TZelZelmora* ZelZelmora1 = nullptr;
+    TZelForm* ZelForm1 = nullptr;      // the skinned frame
 };
 
 extern TForm2* Form2;

@@ -13,4 +13,5 @@ void TForm3::CreateParams(plat::CreateParams& params) {
 static const bool registered = RegisterClass<TForm3>("TForm3", "TForm")
     .Field("ZelLabel1", &TForm3::ZelLabel1)
     .Field("ZelZelmora1", &TForm3::ZelZelmora1)
+    .Field("ZelForm1", &TForm3::ZelForm1)
     .Done();

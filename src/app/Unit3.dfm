@@ -29,4 +29,17 @@ object Form3: TForm3
     DeltaHue = 0
     DeltaBrightness = 0
   end
+  object ZelForm1: TZelForm
+    Animation.EffectKind = '[ FADE ] - Plasma'
+    Animation.Resolution = 4
+    Animation.Time = 700
+    Blending.Value = 229
+    BorderIcons = []
+    BorderStyle = bsToolWindow
+    Dragging.Sizeable = False
+    Gravitation.OwnedForm = False
+    SystemMenuLinkMerge = False
+    SystemMenuLinkMergeAtFirst = False
+    Performance = pfNoBuffer
+  end
 end

@@ -1,6 +1,7 @@
 // The notice shown while one entry is read from its archive.
 #pragma once
 #include "runtime/Forms.h"
+#include "skin/controls/zel_form.h"
 #include "skin/controls/zel_label.h"
 #include "skin/themes/zel_engine.h"
 
@@ -10,6 +11,7 @@ public:
 
     TZelLabel* ZelLabel1 = nullptr;
     TZelZelmora* ZelZelmora1 = nullptr;
+    TZelForm* ZelForm1 = nullptr;      // the skinned frame
 
 protected:
     // Never takes the activation: the name list keeps the focus while the notice is up.

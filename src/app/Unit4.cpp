@@ -22,6 +22,7 @@ static const bool registered = RegisterClass<TForm4>("TForm4", "TForm")
     .Field("zelfxButton1", &TForm4::zelfxButton1)
     .Field("zelfxButton2", &TForm4::zelfxButton2)
     .Field("ZelZelmora1", &TForm4::ZelZelmora1)
+    .Field("ZelForm1", &TForm4::ZelForm1)
     .Handler("zelfxButton1Click", &TForm4::zelfxButton1Click)
     .Handler("zelfxButton2Click", &TForm4::zelfxButton2Click)
     .Done();

@@ -210,4 +210,19 @@ object Form4: TForm4
     DeltaHue = 0
     DeltaBrightness = 0
   end
+  object ZelForm1: TZelForm
+    Animation.EffectKind = '[ FADE ] - Stream'
+    Animation.Enabled = True
+    Animation.Resolution = 4
+    Animation.Time = 700
+    Blending.Enabled = True
+    Blending.Value = 220
+    BorderIcons = [biClose]
+    BorderStyle = bsDialog
+    Dragging.Sizeable = False
+    Gravitation.OwnedForm = False
+    SystemMenuLinkMerge = False
+    SystemMenuLinkMergeAtFirst = False
+    Performance = pfNoBuffer
+  end
 end

@@ -2,6 +2,7 @@
 #pragma once
 #include "components/OrvLabelFill.h"
 #include "runtime/Forms.h"
+#include "skin/controls/zel_form.h"
 #include "skin/controls/zel_fx_button.h"
 #include "skin/controls/zel_label.h"
 #include "skin/themes/zel_engine.h"
@@ -23,6 +24,7 @@ public:
     TZelfxButton* zelfxButton1 = nullptr;  // OK
     TZelfxButton* zelfxButton2 = nullptr;  // how to support the author
     TZelZelmora* ZelZelmora1 = nullptr;
+    TZelForm* ZelForm1 = nullptr;      // the skinned frame
 };
 
 extern TForm4* Form4;

@@ -76,9 +76,13 @@ void mouseWheel(int delta, Point screen);
 void pointerLeft();  // the pointer went off every window of the program
 // vk: virtual key; ch: the Windows-1251 character the key produced (0 for none).
 void key(int vk, bool down, char ch);
-void closeRequested(HWnd hwnd);          // the display asked to close a window
+void closeRequested(HWnd hwnd);          // the display asked to close a window (a disabled one stays)
 void exposed(HWnd hwnd, const Rect& windowRect);  // the display lost pixels of the window
 void activatedByDisplay(HWnd hwnd);      // the window manager focused a window
+void focusLeftProgram();                 // the focus went to another program: nothing is active
+// The display placed a top-level window elsewhere (a window manager or another program moved or
+// sized it); the window layer takes the rectangle without asking the display to move it again.
+void movedByDisplay(HWnd hwnd, const Rect& screenRect);
 void captureLost();                      // the display took the pointer away from the capture
 }  // namespace input
 

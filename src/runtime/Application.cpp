@@ -102,6 +102,11 @@ void TApplication::ShowException(const Exception& e) {
     plat::messageBox(nullptr, ExceptionDisplayText(e.Message), title_, plat::MbIcon::Error);
 }
 
+void TApplication::SetTitle(const AnsiString& title) {
+    title_ = title;
+    plat::setApplicationTitle(title);
+}
+
 void TApplication::Minimize() {
     if (minimized_) return;
     minimized_ = true;
@@ -112,6 +117,7 @@ void TApplication::Minimize() {
             minimizedWindows_.push_back(f->WindowHandle());
         }
     }
+    TellMinimizeHandlers(true);
     if (OnMinimize) OnMinimize(this);
 }
 
@@ -122,5 +128,20 @@ void TApplication::Restore() {
         if (plat::isWindow(h)) plat::showWindow(h, plat::ShowCmd::Restore);
     }
     minimizedWindows_.clear();
+    TellMinimizeHandlers(false);
     if (OnRestore) OnRestore(this);
+}
+
+int TApplication::AddMinimizeHandler(std::function<void(bool minimized)> handler) {
+    minimizeHandlers_.emplace_back(nextMinimizeHandler_, std::move(handler));
+    return nextMinimizeHandler_++;
+}
+
+void TApplication::RemoveMinimizeHandler(int id) {
+    std::erase_if(minimizeHandlers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void TApplication::TellMinimizeHandlers(bool minimized) {
+    const auto handlers = minimizeHandlers_;  // a handler may remove itself
+    for (const auto& [id, handler] : handlers) handler(minimized);
 }

@@ -9,7 +9,8 @@ public:
     explicit TApplication(TComponent* owner);
 
     const AnsiString& Title() const { return title_; }
-    void SetTitle(const AnsiString& title) { title_ = title; }
+    // The display shows it for the program as a whole (its task bar entry).
+    void SetTitle(const AnsiString& title);
     // The first form created through CreateForm.
     TCustomForm* MainForm() const { return mainForm_; }
     bool ShowMainForm() const { return showMainForm_; }
@@ -49,6 +50,10 @@ public:
     bool Minimized() const { return minimized_; }
     TNotifyEvent OnMinimize;
     TNotifyEvent OnRestore;
+    // Told after the application was minimized (true) or restored (false), besides OnMinimize and
+    // OnRestore; each stays until removed by the number it was given, in any order.
+    int AddMinimizeHandler(std::function<void(bool minimized)> handler);
+    void RemoveMinimizeHandler(int id);
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
@@ -63,6 +68,10 @@ private:
     bool terminated_ = false;
     bool minimized_ = false;
     std::vector<plat::HWnd> minimizedWindows_;
+    std::vector<std::pair<int, std::function<void(bool)>>> minimizeHandlers_;
+    int nextMinimizeHandler_ = 1;
+
+    void TellMinimizeHandlers(bool minimized);
 };
 
 extern TApplication* Application;

@@ -309,7 +309,13 @@ int TCustomForm::ShowModal() {
     return modalResult_;
 }
 
-bool TCustomForm::IsShortCut(const TWMKey& key) { return shortCutHandler_ && shortCutHandler_(key); }
+bool TCustomForm::IsShortCut(const TWMKey& key) {
+    // A handler may remove itself (or others) while it runs.
+    const auto handlers = shortCutHandlers_;
+    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
+        if (it->second(key)) return true;
+    return shortCutHandler_ && shortCutHandler_(key);
+}
 
 // An activated window gives the focus back to the control that had it, else to its first tab stop.
 void TCustomForm::FocusActiveControl() {
@@ -342,6 +348,15 @@ bool TCustomForm::DialogKey(plat::HWnd target, const TWMKey& key) {
 
 bool TCustomForm::DialogChar(char ch) {
     return Broadcast(cm::DialogChar, static_cast<unsigned char>(ch), 0, true) != 0;
+}
+
+int TCustomForm::AddShortCutHandler(TShortCutHandler handler) {
+    shortCutHandlers_.emplace_back(nextShortCutHandler_, std::move(handler));
+    return nextShortCutHandler_++;
+}
+
+void TCustomForm::RemoveShortCutHandler(int id) {
+    std::erase_if(shortCutHandlers_, [id](const auto& entry) { return entry.first == id; });
 }
 
 TShortCutHandler TCustomForm::SetShortCutHandler(TShortCutHandler handler) {

@@ -76,8 +76,8 @@ public:
     void SetClientSize(int width, int height) override;
     plat::Rect ClientRect() const override;
 
-    // Key shortcuts: the installed handler decides; SetShortCutHandler returns the previous one
-    // so that a replacement can fall back to it.
+    // Key shortcuts: the handlers added, newest first, then the installed one, until one takes the
+    // key. An added handler stays until it is removed by its number, in any order.
     bool IsShortCut(const TWMKey& key);
     // The dialog keys of a key-down for the window target: Tab and Shift+Tab move the focus through
     // the tab order, Enter and Escape go to the controls as cm::DialogKey until one takes them.
@@ -85,6 +85,9 @@ public:
     bool DialogKey(plat::HWnd target, const TWMKey& key);
     // An accelerator character (Alt+letter), offered to the controls as cm::DialogChar.
     bool DialogChar(char ch);
+    int AddShortCutHandler(TShortCutHandler handler);
+    void RemoveShortCutHandler(int id);
+    // The handler asked after those added; the previous one is returned.
     TShortCutHandler SetShortCutHandler(TShortCutHandler handler);
     // The key-menu command goes to the installed handler first; the previous one is returned.
     TKeyMenuHandler SetKeyMenuHandler(TKeyMenuHandler handler);
@@ -149,6 +152,8 @@ private:
     bool hasClientSize_ = false;
     int clientWidth_ = 0, clientHeight_ = 0;
     TWinControl* activeControl_ = nullptr;  // compared only: it may have been freed
+    std::vector<std::pair<int, TShortCutHandler>> shortCutHandlers_;
+    int nextShortCutHandler_ = 1;
     TShortCutHandler shortCutHandler_;
     TKeyMenuHandler keyMenuHandler_;
     TCanvas canvas_;

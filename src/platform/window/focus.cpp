@@ -31,6 +31,17 @@ void activateAnotherWindow(Window* leaving) {
     backend().windowActivated(nullptr);
 }
 
+void deactivateAll() {
+    auto& s = userState();
+    if (s.capture) releaseCapture();
+    Window* old = s.active;
+    if (!old) return;
+    s.active = nullptr;
+    sendMessage(old, msg::NcActivate, 0);
+    if (liveWindow(old)) sendMessage(old, msg::Activate, WParam(ActivateKind::Inactive), 0);
+    if (s.focus && !s.active) setFocus(nullptr);
+}
+
 namespace {
 
 HWnd activate(HWnd hwnd, ActivateKind how) {

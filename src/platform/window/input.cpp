@@ -263,7 +263,8 @@ void key(int vk, bool down, char ch) {
 }
 
 void closeRequested(HWnd hwnd) {
-    if (liveWindow(hwnd)) postMessage(hwnd, msg::SysCommand, syscmd::Close, 0);
+    Window* w = liveWindow(hwnd);
+    if (w && enabledChain(w)) postMessage(hwnd, msg::SysCommand, syscmd::Close, 0);
 }
 
 void exposed(HWnd hwnd, const Rect& windowRect) {
@@ -277,6 +278,19 @@ void captureLost() {
 void activatedByDisplay(HWnd hwnd) {
     Window* w = liveWindow(hwnd);
     if (w && !(w->style & ws::Disabled) && canActivate(w)) setActiveWindow(w);
+}
+
+void focusLeftProgram() { deactivateAll(); }
+
+void movedByDisplay(HWnd hwnd, const Rect& r) {
+    auto& s = userState();
+    Window* w = liveWindow(hwnd);
+    if (!w || w->parent || w->rect == r) return;
+    s.placedByDisplay = w;
+    setWindowPos(w, nullptr, r.left, r.top, r.width(), r.height(), swp::NoZOrder | swp::NoActivate);
+    s.placedByDisplay = nullptr;
+    // The window's procedure may have held the size within its limits: the display follows that.
+    if (liveWindow(hwnd) && w->rect != r) backend().windowMoved(w, w->rect);
 }
 
 }  // namespace input

@@ -99,6 +99,7 @@ struct UserState {
     Window* focus = nullptr;
     Window* capture = nullptr;
     Window* hover = nullptr;  // the window whose client area the pointer is in; told when it leaves
+    Window* placedByDisplay = nullptr;  // its move comes from the display: not sent back to it
 
     std::deque<Message> posted;  // quit requests are queued here too, in order
     std::deque<RawInput> input;
@@ -143,6 +144,7 @@ bool isOverridePopup(std::uint32_t style, std::uint32_t exStyle);
 bool canActivate(const Window* w);
 bool enabledChain(const Window* w);  // the window and its ancestors are enabled
 void activateAnotherWindow(Window* leaving);  // after the active window was hidden or destroyed
+void deactivateAll();  // no window of the program is active any more
 HWnd activateByClick(HWnd hwnd);
 
 // Painting.

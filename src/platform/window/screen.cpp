@@ -1,4 +1,4 @@
-// The screen (one monitor) and the remembered notification-area icons.
+// The screen (one monitor), the application's title and the remembered notification-area icons.
 #include <algorithm>
 #include "platform/window/internal.h"
 
@@ -14,6 +14,18 @@ Rect monitorRect(Point) {
 }
 
 Rect monitorWorkArea(Point) { return backend().workArea(); }
+
+namespace {
+std::string& titleStore() {
+    static std::string title;
+    return title;
+}
+}  // namespace
+
+// Kept apart from the window layer's state: the title outlives a change of display.
+void setApplicationTitle(std::string_view title) { titleStore() = title; }
+
+const std::string& applicationTitle() { return titleStore(); }
 
 namespace {
 

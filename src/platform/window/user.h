@@ -219,6 +219,11 @@ void paintPending();
 void setWindowRegion(HWnd hwnd, std::optional<Region> region, bool redraw);
 std::optional<Region> windowRegion(HWnd hwnd);
 
+// --- The application ---
+// The title the display shows for the program as a whole (its task bar entry); Windows-1251.
+void setApplicationTitle(std::string_view title);
+const std::string& applicationTitle();
+
 // --- Screen ---
 Size screenSize();
 Rect workArea();                          // the one monitor's work area

@@ -448,7 +448,7 @@ bool setWindowPos(HWnd hwnd, HWnd insertAfter, int x, int y, int cx, int cy, uns
 
     if (!w->parent) {
         if (sized) resizeBackBuffer(w);
-        if (moved || sized) backend().windowMoved(w, w->rect);
+        if ((moved || sized) && s.placedByDisplay != w) backend().windowMoved(w, w->rect);
         if (restacked) backend().windowRestacked();
         if (visible != wasVisible && !(w->style & ws::Minimize)) backend().windowShown(w, visible);
     }

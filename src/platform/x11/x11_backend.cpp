@@ -1,6 +1,9 @@
 // Top-level windows mirrored as real X windows. The window layer keeps every bit of window state;
 // this file only creates, moves, stacks and shapes the X windows, copies pixels to them, reads and
-// draws the screen, and turns X events into the window layer's input.
+// draws the screen, and turns X events into the window layer's input. Under a window manager the
+// windows stay undecorated, report where the manager put them, lose their active look when the
+// focus goes to another program, and only the first window shown goes into the task bar (with the
+// application's title as its icon name); the others are transient for it.
 #include "x11_backend.h"
 
 // The platform's headers come before Xlib's, whose macros (None, Success, ...) would break them.
@@ -19,8 +22,10 @@
 #include <sys/select.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <deque>
 #include <cstring>
 #include <ctime>
 #include <unordered_map>
@@ -86,8 +91,14 @@ public:
         wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
         motifHints_ = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
         netWmName_ = XInternAtom(display_, "_NET_WM_NAME", False);
+        netWmIconName_ = XInternAtom(display_, "_NET_WM_ICON_NAME", False);
         utf8String_ = XInternAtom(display_, "UTF8_STRING", False);
         netWorkArea_ = XInternAtom(display_, "_NET_WORKAREA", False);
+        netActiveWindow_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+        netSupportingWmCheck_ = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+        netWmState_ = XInternAtom(display_, "_NET_WM_STATE", False);
+        netWmStateSkipTaskbar_ = XInternAtom(display_, "_NET_WM_STATE_SKIP_TASKBAR", False);
+        netWmStateSkipPager_ = XInternAtom(display_, "_NET_WM_STATE_SKIP_PAGER", False);
         XkbSetDetectableAutoRepeat(display_, True, nullptr);  // held keys repeat presses, not releases
 
         XGCValues values{};
@@ -172,7 +183,10 @@ public:
         XClassHint cls{const_cast<char*>("narvil"), const_cast<char*>("Narvil")};
         XSetClassHint(display_, xw, &cls);
 
-        windows_[hwnd] = XWindow{xw, popup};
+        XWindow w;
+        w.xwindow = xw;
+        w.popup = popup;
+        windows_[hwnd] = std::move(w);
         byXWindow_[xw] = hwnd;
     }
 
@@ -189,11 +203,14 @@ public:
 
     void windowShown(HWnd hwnd, bool shown) override {
         if (XWindow* w = find(hwnd)) {
+            w->shown = shown;
             if (shown) {
+                if (!w->popup) assignRole(hwnd, *w);
                 XMapWindow(display_, w->xwindow);
             } else {
                 XUnmapWindow(display_, w->xwindow);
                 w->viewable = false;
+                w->main = false;
             }
             XFlush(display_);
         }
@@ -202,6 +219,9 @@ public:
     void windowMoved(HWnd hwnd, const Rect& screenRect) override {
         if (XWindow* w = find(hwnd)) {
             const Rect r = sane(screenRect);
+            // Remembered so that the configure events answering these requests are known as ours.
+            if (w->requested.empty() || w->requested.back() != r) w->requested.push_back(r);
+            if (w->requested.size() > kMaxRequests) w->requested.pop_front();
             XMoveResizeWindow(display_, w->xwindow, r.left, r.top, unsigned(r.width()), unsigned(r.height()));
         }
     }
@@ -236,16 +256,8 @@ public:
     void windowTitleChanged(HWnd hwnd, const std::string& utf8) override {
         XWindow* w = find(hwnd);
         if (!w) return;
-        XChangeProperty(display_, w->xwindow, netWmName_, utf8String_, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
-        // The classic name for tools that read only WM_NAME (Latin-1 or compound text).
-        char* list[] = {const_cast<char*>(utf8.c_str())};
-        XTextProperty text{};
-        if (Xutf8TextListToTextProperty(display_, list, 1, XStdICCTextStyle, &text) >= Success) {
-            XSetWMName(display_, w->xwindow, &text);
-            XFree(text.value);
-        }
-        XFlush(display_);
+        w->caption = utf8;
+        showTitle(*w);
     }
 
     // The keyboard focus follows the window layer's active window; a window not yet on the screen
@@ -340,17 +352,121 @@ public:
     }
 
 private:
+    static constexpr std::size_t kMaxRequests = 32;
+
     struct XWindow {
         ::Window xwindow = None;
         bool popup = false;
         bool viewable = false;  // the server reported it mapped
+        bool shown = false;     // the window layer shows it
+        bool main = false;      // the task bar's window of the program
+        std::string caption;    // UTF-8
+        std::deque<Rect> requested;  // places asked of the server, not yet reported back
     };
 
+    // Every window is titled with its caption; the task bar's window also carries the application's
+    // title as its icon name, the name a task bar shows for the program.
+    void showTitle(const XWindow& w) {
+        setTextProperty(w.xwindow, netWmName_, XA_WM_NAME, w.caption);
+        const std::string& application = applicationTitle();
+        if (w.main && !application.empty()) {
+            setTextProperty(w.xwindow, netWmIconName_, XA_WM_ICON_NAME, cp1251ToUtf8(application));
+        } else {
+            XDeleteProperty(display_, w.xwindow, netWmIconName_);
+            XDeleteProperty(display_, w.xwindow, XA_WM_ICON_NAME);
+        }
+        XFlush(display_);
+    }
+
+    // A UTF-8 text property, with its classic twin for tools that read only that one (Latin-1 or
+    // compound text).
+    void setTextProperty(::Window xw, Atom utf8Name, Atom classicName, const std::string& utf8) {
+        XChangeProperty(display_, xw, utf8Name, utf8String_, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
+        char* list[] = {const_cast<char*>(utf8.c_str())};
+        XTextProperty text{};
+        if (Xutf8TextListToTextProperty(display_, list, 1, XStdICCTextStyle, &text) >= Success) {
+            XSetTextProperty(display_, xw, &text, classicName);
+            XFree(text.value);
+        }
+    }
+
+    // Decided as the window is mapped: the first shown window goes into the task bar, the others
+    // are transient for it and stay out of the task bar.
+    void assignRole(HWnd hwnd, XWindow& w) {
+        const XWindow* main = nullptr;
+        for (const auto& [other, o] : windows_)
+            if (other != hwnd && o.shown && o.main) main = &o;
+        w.main = main == nullptr;
+        if (main) {
+            XSetTransientForHint(display_, w.xwindow, main->xwindow);
+            const Atom states[] = {netWmStateSkipTaskbar_, netWmStateSkipPager_};
+            XChangeProperty(display_, w.xwindow, netWmState_, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(states), 2);
+        } else {
+            XDeleteProperty(display_, w.xwindow, XA_WM_TRANSIENT_FOR);
+            XDeleteProperty(display_, w.xwindow, netWmState_);
+        }
+        showTitle(w);
+    }
+
+    bool windowManagerRunning() {
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        const bool found = XGetWindowProperty(display_, root_, netSupportingWmCheck_, 0, 1, False, XA_WINDOW, &type,
+                                              &format, &count, &after, &data) == Success &&
+                           data && count == 1;
+        if (data) XFree(data);
+        return found;
+    }
+
+    // A window manager is asked to activate the window (it may refuse, as it sees fit); without
+    // one the focus is simply set.
     void focus(const XWindow& w) {
         if (w.popup || focusRequested_ == w.xwindow) return;
         focusRequested_ = w.xwindow;
-        XSetInputFocus(display_, w.xwindow, RevertToParent, CurrentTime);
+        if (windowManagerRunning()) {
+            XEvent ev{};
+            ev.xclient.type = ClientMessage;
+            ev.xclient.window = w.xwindow;
+            ev.xclient.message_type = netActiveWindow_;
+            ev.xclient.format = 32;
+            ev.xclient.data.l[0] = 1;  // from an application
+            ev.xclient.data.l[1] = long(lastInputTime_);
+            XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+        } else {
+            XSetInputFocus(display_, w.xwindow, RevertToParent, CurrentTime);
+        }
         XFlush(display_);
+    }
+
+    bool focusIsOurs() {
+        ::Window focused = None;
+        int revert = 0;
+        XGetInputFocus(display_, &focused, &revert);
+        return windowOf(focused) != nullptr;
+    }
+
+    // Where the window really is: a window manager's frame makes the event's own coordinates
+    // relative to the frame, so the root position is asked for unless the manager sent it.
+    void configured(HWnd hwnd, const XConfigureEvent& e) {
+        XWindow& w = *find(hwnd);
+        int x = e.x, y = e.y;
+        if (!e.send_event) {
+            ::Window child;
+            XTranslateCoordinates(display_, w.xwindow, root_, 0, 0, &x, &y, &child);
+        }
+        const Rect r = Rect::fromSize(x, y, e.width, e.height);
+        if (r == sane(windowRect(hwnd))) return;  // nothing moved (a restack, or our own size floor)
+        auto it = std::find(w.requested.begin(), w.requested.end(), r);
+        if (it != w.requested.end()) {
+            const bool latest = it + 1 == w.requested.end();
+            w.requested.erase(w.requested.begin(), it + 1);
+            if (!latest) return;  // a later request of ours is on its way
+        }
+        input::movedByDisplay(hwnd, r);
     }
 
     // A crossing caused by a grab that is not ours, or by the end of our grab that we did not ask
@@ -531,6 +647,7 @@ private:
             case ButtonPress:
             case ButtonRelease: {
                 const bool down = e.type == ButtonPress;
+                lastInputTime_ = e.xbutton.time;
                 const Point at{e.xbutton.x_root, e.xbutton.y_root};
                 switch (e.xbutton.button) {
                     case Button1: input::mouseButton(input::Button::Left, down, at); break;
@@ -544,6 +661,7 @@ private:
             }
             case KeyPress:
             case KeyRelease: {
+                lastInputTime_ = e.xkey.time;
                 const KeySym unshifted = XkbKeycodeToKeysym(display_, KeyCode(e.xkey.keycode), 0, 0);
                 KeySym typed = NoSymbol;
                 char text[8];
@@ -565,9 +683,14 @@ private:
             case FocusOut:
                 // Another program grabbed the keyboard (a window switcher, a screen lock).
                 if (e.xfocus.mode == NotifyGrab) input::captureLost();
-                if (e.xfocus.window == focusRequested_ && e.xfocus.detail != NotifyPointer &&
-                    e.xfocus.detail != NotifyInferior)
-                    focusRequested_ = None;
+                if (e.xfocus.detail == NotifyPointer || e.xfocus.detail == NotifyInferior) break;
+                if (e.xfocus.window == focusRequested_) focusRequested_ = None;
+                // A grab only borrows the keyboard; the focus has gone once another program has it.
+                if (e.xfocus.mode == NotifyGrab || e.xfocus.mode == NotifyUngrab) break;
+                if (!focusIsOurs()) input::focusLeftProgram();
+                break;
+            case ConfigureNotify:
+                if (HWnd hwnd = windowOf(e.xconfigure.window)) configured(hwnd, e.xconfigure);
                 break;
             case MapNotify:
                 if (HWnd hwnd = windowOf(e.xmap.window)) {
@@ -601,7 +724,9 @@ private:
     bool shm_ = false;
     XShmSegmentInfo shmInfo_{};
     XImage* shmImage_ = nullptr;
-    Atom wmProtocols_, wmDeleteWindow_, motifHints_, netWmName_, utf8String_, netWorkArea_;
+    Atom wmProtocols_, wmDeleteWindow_, motifHints_, netWmName_, netWmIconName_, utf8String_, netWorkArea_, netActiveWindow_,
+        netSupportingWmCheck_, netWmState_, netWmStateSkipTaskbar_, netWmStateSkipPager_;
+    Time lastInputTime_ = CurrentTime;
     GC screenGc_, windowGc_;
     std::int64_t startNs_ = 0;
     ::Window focusRequested_ = None;  // the window that has, or was just asked to take, the focus

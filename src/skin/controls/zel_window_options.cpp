@@ -42,6 +42,19 @@ void TZelDragging::Assign(const TPersistent& source) {
     dragMode_ = other->dragMode_;
 }
 
+void TZelGravitation::Assign(const TPersistent& source) {
+    const auto* other = dynamic_cast<const TZelGravitation*>(&source);
+    if (!other) {
+        TPersistent::Assign(source);
+        return;
+    }
+    enabled_ = other->enabled_;
+    size_ = other->size_;
+    snapToDesktop_ = other->snapToDesktop_;
+    snapToForms_ = other->snapToForms_;
+    ownedForm_ = other->ownedForm_;
+}
+
 static const bool registered =
     RegisterEnum<TZelBorderIcon>({{"biClose", TZelBorderIcon::biClose},
                                   {"biSystemMenu", TZelBorderIcon::biSystemMenu},
@@ -67,4 +80,11 @@ static const bool registered =
         .Property("Moveable", &TZelDragging::SetMoveable)
         .Property("Sizeable", &TZelDragging::SetSizeable)
         .Property("DragMode", &TZelDragging::SetDragMode)
+        .Done() &&
+    RegisterClass<TZelGravitation>("TZelGravitation", "TPersistent")
+        .Property("Enabled", &TZelGravitation::SetEnabled)
+        .Property("Size", &TZelGravitation::SetSize)
+        .Property("SnapToDesktop", &TZelGravitation::SetSnapToDesktop)
+        .Property("SnapToForms", &TZelGravitation::SetSnapToForms)
+        .Property("OwnedForm", &TZelGravitation::SetOwnedForm)
         .Done();

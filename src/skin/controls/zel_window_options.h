@@ -1,5 +1,6 @@
 // Option objects of skinned windows, stored in the descriptions of the windows and of the message
-// component: translucency, drop shadow, the mouse rules of the frame, and the caption buttons.
+// component: translucency, drop shadow, the mouse rules of the frame, edge snapping, and the caption
+// buttons.
 #pragma once
 #include "runtime/Classes.h"
 
@@ -50,4 +51,28 @@ private:
     bool moveable_ = true;
     bool sizeable_ = true;
     TZelDragMode dragMode_ = TZelDragMode::dmFullDrag;
+};
+
+// Edge snapping while a window is moved by its caption.
+class TZelGravitation : public TPersistent {
+public:
+    void Assign(const TPersistent& source) override;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v) { enabled_ = v; }
+    // How close (in pixels, exclusive) an edge must come to snap.
+    int Size() const { return size_; }
+    void SetSize(int v) { size_ = v; }
+    bool SnapToDesktop() const { return snapToDesktop_; }
+    void SetSnapToDesktop(bool v) { snapToDesktop_ = v; }
+    bool SnapToForms() const { return snapToForms_; }
+    void SetSnapToForms(bool v) { snapToForms_ = v; }
+    bool OwnedForm() const { return ownedForm_; }
+    void SetOwnedForm(bool v) { ownedForm_ = v; }
+
+private:
+    bool enabled_ = true;
+    int size_ = 20;
+    bool snapToDesktop_ = true;
+    bool snapToForms_ = false;
+    bool ownedForm_ = false;
 };

@@ -1,0 +1,608 @@
+#include "skin/controls/zel_default_form.h"
+
+#include <algorithm>
+
+#include "platform/os/codepage.h"
+#include "platform/os/metrics.h"
+#include "runtime/Application.h"
+#include "runtime/ClassRegistry.h"
+
+namespace {
+
+constexpr plat::Msg kTrayCallback = 1388;
+constexpr plat::Msg kTrayQuery = 17684;
+constexpr plat::LParam kTrayLeftDoubleClick = 515, kTrayRightUp = 517;
+constexpr std::size_t kTrayTipLength = 63;
+constexpr int kMinTrackWidth = 140;
+
+}  // namespace
+
+TZelDefaultForm::TZelDefaultForm(TComponent* owner) : TZelHook(owner), form_(dynamic_cast<TCustomForm*>(owner)) {
+    // The owner's own frame only has to let every window-state action through; this hook draws
+    // and handles the frame.
+    if (form_) {
+        form_->SetBorderIcons({TBorderIcon::biMinimize, TBorderIcon::biMaximize});
+        form_->SetBorderStyle(TBorderStyle::bsSizeable);
+        form_->SetAutoScroll(false);
+    }
+    constraints_.OnChange = [this](TObject*) { FrameChanged(); };
+}
+
+TZelDefaultForm::~TZelDefaultForm() {
+    if (plat::HWnd h = Window()) plat::killTimer(h, kHoverTimer);
+    if (minimizeHandler_ && Application) Application->RemoveMinimizeHandler(minimizeHandler_);
+    if (shortCutHandler_ && form_) form_->RemoveShortCutHandler(shortCutHandler_);
+    if (windowState_ == TZelWindowState::wsTray && Window()) plat::trayIconDelete(Window(), std::uintptr_t(this));
+    Detach();
+}
+
+plat::HWnd TZelDefaultForm::Window() const {
+    return Control() && Control()->HandleAllocated() ? Control()->WindowHandle() : nullptr;
+}
+
+// --- Properties ---
+
+void TZelDefaultForm::SetBorderIcons(TZelBorderIcons icons) {
+    if (icons == borderIcons_) return;
+    borderIcons_ = icons;
+    FrameChanged();
+}
+
+void TZelDefaultForm::SetBorderStyle(TZelBorderStyle style) {
+    if (style == TZelBorderStyle::bsDialog) dragging_.SetSizeable(false);
+    if (style == borderStyle_) return;
+    borderStyle_ = style;
+    FrameChanged();
+}
+
+AnsiString TZelDefaultForm::Caption() const { return Control() ? Control()->Caption() : AnsiString(); }
+
+void TZelDefaultForm::SetCaption(const AnsiString& caption) {
+    if (Control()) Control()->SetCaption(caption);
+}
+
+void TZelDefaultForm::SetMenuBar(TZelMenuBar* menuBar) {
+    if (menuBar_) {
+        menuBar_->RemoveFreeNotification(this);
+        menuBar_->SetRoutesFormKeys(true);
+    }
+    menuBar_ = menuBar;
+    if (menuBar_) {
+        menuBar_->FreeNotification(this);
+        menuBar_->SetRoutesFormKeys(false);  // its keys come through this frame
+    }
+}
+
+void TZelDefaultForm::SetWindowMenu(TZelItem* item) {
+    if (windowMenu_) windowMenu_->RemoveFreeNotification(this);
+    windowMenu_ = item;
+    if (windowMenu_) windowMenu_->FreeNotification(this);
+}
+
+void TZelDefaultForm::SetSystemMenuLink(TZelPopupMenu* menu) {
+    if (systemMenuLink_) systemMenuLink_->RemoveFreeNotification(this);
+    systemMenuLink_ = menu;
+    if (systemMenuLink_) systemMenuLink_->FreeNotification(this);
+}
+
+void TZelDefaultForm::SetTrayMenuLink(TZelPopupMenu* menu) {
+    if (trayMenuLink_) trayMenuLink_->RemoveFreeNotification(this);
+    trayMenuLink_ = menu;
+    if (trayMenuLink_) trayMenuLink_->FreeNotification(this);
+}
+
+void TZelDefaultForm::Notification(TComponent* component, TOperation operation) {
+    TZelHook::Notification(component, operation);
+    if (operation != TOperation::Remove) return;
+    if (component == menuBar_) menuBar_ = nullptr;
+    if (component == windowMenu_) windowMenu_ = nullptr;
+    if (component == systemMenuLink_) systemMenuLink_ = nullptr;
+    if (component == trayMenuLink_) trayMenuLink_ = nullptr;
+}
+
+void TZelDefaultForm::SetStayOnTop(bool v) {
+    stayOnTop_ = v;
+    if (IsLoading() || !Attached()) return;
+    plat::setWindowPos(Window(), v ? plat::kTopMost : plat::kNoTopMost, 0, 0, 0, 0,
+                       plat::swp::NoMove | plat::swp::NoSize | plat::swp::NoActivate);
+}
+
+void TZelDefaultForm::SetWindowState(TZelWindowState state) {
+    if (IsLoading()) {
+        pendingState_ = state;
+        return;
+    }
+    if (state == windowState_) return;
+    switch (state) {
+        case TZelWindowState::wsNormal: Restore(); break;
+        case TZelWindowState::wsMaximized: Maximize(); break;
+        case TZelWindowState::wsMinimized: Minimize(); break;
+        case TZelWindowState::wsRollup: RollUp(); break;
+        case TZelWindowState::wsTray: MinimizeToTray(); break;
+    }
+}
+
+void TZelDefaultForm::FrameChanged() {
+    if (!IsLoading() && Attached()) KeepClientSize();
+}
+
+// --- Life ---
+
+void TZelDefaultForm::Loaded() {
+    TZelHook::Loaded();
+    if (dragging_.DragMode() == TZelDragMode::dmSystem)
+        dragging_.SetDragMode(plat::dragFullWindows() ? TZelDragMode::dmFullDrag : TZelDragMode::dmOutline);
+    if (!Attached()) return;
+    if (form_) shortCutHandler_ = form_->AddShortCutHandler([this](const TWMKey& key) { return MenuBarShortCut(key); });
+    if (pendingState_) {
+        plat::postMessage(Window(), kApplyWindowState, plat::WParam(*pendingState_), 0);
+    } else {
+        KeepClientSize();
+    }
+    if (OnCreate) OnCreate(this);
+    if (stayOnTop_) SetStayOnTop(true);
+    plat::setTimer(Window(), kHoverTimer, kHoverInterval);
+}
+
+void TZelDefaultForm::Detached() {
+    if (plat::HWnd h = Window()) plat::killTimer(h, kHoverTimer);
+    leftHeld_ = moving_ = paintSuspended_ = false;
+    pressed_ = hot_ = 0;
+}
+
+void TZelDefaultForm::Reattached() {
+    KeepClientSize();
+    plat::setTimer(Window(), kHoverTimer, kHoverInterval);
+}
+
+// --- Messages ---
+
+void TZelDefaultForm::DispatchMessage(TMessage& message, bool& handled) {
+    using namespace plat;
+    handled = true;
+    switch (message.Msg) {
+        case msg::NcCalcSize: CalcSize(message); return;
+        case msg::NcHitTest: {
+            const int part = FramePartAt(WindowPoint(pointFromLParam(message.LParam)));
+            message.Result = ZelHitTestAnswer(part, dragging_.Moveable(),
+                                              dragging_.Sizeable() && windowState_ != TZelWindowState::wsMaximized);
+            return;
+        }
+        case msg::NcPaint: PaintFrame(); return;
+        case msg::NcActivate:
+            Activation(message.WParam != 0);
+            message.Result = 1;
+            return;
+        case msg::NcLButtonDown: ButtonDown(pointFromLParam(message.LParam), false); return;
+        case msg::NcLButtonDblClk: ButtonDown(pointFromLParam(message.LParam), true); return;
+        case msg::NcMouseMove: PointerMoved(pointFromLParam(message.LParam)); return;
+        case msg::NcLButtonUp: ButtonUp(pointFromLParam(message.LParam)); return;
+        case msg::NcRButtonDown:
+            if (!activeLook_) setActiveWindow(Window());
+            return;
+        case msg::NcRButtonUp: {
+            const Point screen = pointFromLParam(message.LParam);
+            if (FramePartAt(WindowPoint(screen)) == zelpart::Caption) {
+                systemMenuAt_ = screen;
+                ShowSystemMenu();
+            }
+            return;
+        }
+        case msg::MouseMove:
+            if (leftHeld_) {
+                PointerMoved(clientToScreen(Window(), pointFromLParam(message.LParam)));
+                return;
+            }
+            if (hot_ != 0 && !(message.WParam & mk::LButton)) {
+                hot_ = 0;
+                PaintFrame();
+            }
+            break;
+        case msg::LButtonUp:
+            if (leftHeld_) {
+                ButtonUp(clientToScreen(Window(), pointFromLParam(message.LParam)));
+                return;
+            }
+            break;
+        case msg::CaptureChanged:
+            // Whoever takes the mouse ends a press or a drag without its click.
+            if (leftHeld_ && TWMCaptureChanged::From(message).Gainer != Window()) EndFramePress();
+            break;
+        case msg::Timer:
+            if (message.WParam == kHoverTimer) {
+                HoverTick();
+                return;
+            }
+            break;
+        case msg::WindowPosChanging: PositionChanging(*reinterpret_cast<WindowPos*>(message.LParam)); break;
+        case msg::WindowPosChanged: PositionChanged(*reinterpret_cast<const WindowPos*>(message.LParam)); break;
+        case msg::EraseBackground:
+            EraseBackground(TWMEraseBkgnd::From(message).DC);
+            message.Result = 1;
+            return;
+        case msg::Paint:
+            if (!formShown_) {
+                formShown_ = true;
+                if (OnFormShown) OnFormShown(this);
+            }
+            break;
+        case msg::Activate:
+            if (!TWMActivate::From(message).Active && hiWord(LParam(message.WParam)) != 0 && !activeLook_) Minimize();
+            break;
+        case msg::SysCommand:
+            if (SystemCommand(message)) return;
+            break;
+        case msg::Close: Close(); return;
+        case kApplyWindowState:
+            if (pendingState_) {
+                pendingState_.reset();
+                SetWindowState(TZelWindowState(message.WParam));
+            }
+            return;
+        case kTrayCallback:
+            if (message.LParam == kTrayLeftDoubleClick) Restore();
+            if (message.LParam == kTrayRightUp) ShowSystemMenu();
+            return;
+        default: break;
+    }
+    handled = false;
+}
+
+void TZelDefaultForm::AfterMessage(TMessage& message, bool&) {
+    if (message.Msg == plat::msg::SetText || message.Msg == plat::msg::SetIcon) PaintFrame();
+}
+
+void TZelDefaultForm::CalcSize(TMessage& message) {
+    auto* params = reinterpret_cast<plat::NcCalcSizeParams*>(message.LParam);
+    message.Result = 0;
+    if (!params) return;
+    const plat::Rect proposed = params->rect[0];
+    const plat::Rect frame{0, 0, proposed.width(), proposed.height()};
+    const plat::Rect client = disabledNCArea_ ? frame : ClientRectOf(FrameRectOf(frame.width(), frame.height()));
+    params->rect[0] = client.offset(proposed.left, proposed.top);
+    params->rect[1] = params->rect[0];
+}
+
+bool TZelDefaultForm::SystemCommand(TMessage& message) {
+    using namespace plat;
+    switch (TWMSysCommand::From(message).CmdType) {
+        case syscmd::KeyMenu: {
+            const char ch = char(message.LParam);
+            if (menuBar_ && !capture() && ch != ' ' && ch != '-') {
+                message.Result = MenuBarKeyMenu(ch) ? 1 : 0;
+            } else if (ch == 0 || ch == ' ') {
+                ShowSystemMenu();
+            }
+            return true;
+        }
+        case syscmd::MouseMenu: ShowSystemMenu(); return true;
+        case syscmd::Restore: Restore(); return true;
+        case syscmd::Minimize: Minimize(); return true;
+        case syscmd::Maximize: Maximize(); return true;
+        case syscmd::Close: Close(); return true;
+        case syscmd::ContextHelp: PaintFrame(); return false;
+        default: return false;
+    }
+}
+
+void TZelDefaultForm::Activation(bool active) {
+    activeLook_ = active;
+    if (minimizeApplication_ && !minimizeHandler_ && Application) {
+        // The application minimizes and restores every window itself; this only keeps the state.
+        minimizeHandler_ = Application->AddMinimizeHandler([this](bool minimized) {
+            if (minimized && windowState_ != TZelWindowState::wsMinimized) {
+                stateBefore_ = windowState_;
+                windowState_ = TZelWindowState::wsMinimized;
+            } else if (!minimized && windowState_ == TZelWindowState::wsMinimized) {
+                windowState_ = stateBefore_;
+            }
+        });
+    }
+    PaintFrame();
+}
+
+// --- Size limits and the window's place ---
+
+void TZelDefaultForm::PositionChanging(plat::WindowPos& pos) {
+    if (pos.flags & plat::swp::NoSize) return;
+    const plat::Size most = MaxTrackSize(), least = MinTrackSize();
+    pos.cx = std::min(pos.cx, most.cx);
+    pos.cy = std::min(pos.cy, most.cy);
+    if (windowState_ != TZelWindowState::wsMinimized && windowState_ != TZelWindowState::wsRollup) {
+        pos.cx = std::max(pos.cx, least.cx);
+        pos.cy = std::max(pos.cy, least.cy);
+    }
+}
+
+void TZelDefaultForm::PositionChanged(const plat::WindowPos& pos) {
+    if (!(pos.flags & plat::swp::NoSize) && (pos.cx != windowSize_.cx || pos.cy != windowSize_.cy)) {
+        windowSize_ = {pos.cx, pos.cy};
+        UpdateRegion();
+        if (OnResize) OnResize(this);
+    }
+    if ((pos.flags & plat::swp::ShowWindow) && !pendingState_) StartShowEffect();
+}
+
+plat::Size TZelDefaultForm::MaxTrackSize() {
+    const plat::Rect max = MaximizedRect();
+    return {constraints_.MaxWidth() ? constraints_.MaxWidth() : max.width(),
+            constraints_.MaxHeight() ? constraints_.MaxHeight() : max.height()};
+}
+
+plat::Size TZelDefaultForm::MinTrackSize() {
+    const plat::Rect frame = FrameRect();
+    const plat::Rect client = ClientRectOf(frame);
+    int minWidth = constraints_.MinWidth(), minHeight = constraints_.MinHeight();
+    // A fixed size would stop the frame from being measured again.
+    if (keepingClientSize_ && minWidth == constraints_.MaxWidth()) minWidth = 10;
+    if (keepingClientSize_ && minHeight == constraints_.MaxHeight()) minHeight = 10;
+    return {minWidth ? minWidth : kMinTrackWidth, minHeight ? minHeight : frame.height() - client.height()};
+}
+
+plat::Rect TZelDefaultForm::WorkArea() const {
+    const plat::Rect r = plat::windowRect(Window());
+    const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    return stayOnTop_ ? plat::monitorRect(centre) : plat::monitorWorkArea(centre);
+}
+
+plat::Point TZelDefaultForm::WindowPoint(plat::Point screen) const {
+    const plat::Rect r = plat::windowRect(Window());
+    return {screen.x - r.left, screen.y - r.top};
+}
+
+void TZelDefaultForm::TakeBounds(const plat::Rect& r) {
+    plat::setWindowPos(Window(), nullptr, r.left, r.top, r.width(), r.height(),
+                       plat::swp::NoZOrder | plat::swp::NoActivate);
+}
+
+void TZelDefaultForm::UpdateRegion() { plat::setWindowRegion(Window(), CreateWindowRegion(), true); }
+
+// The window's show effect starts here once effects are part of the skin; until then the settings
+// are only kept.
+void TZelDefaultForm::StartShowEffect() {}
+
+void TZelDefaultForm::KeepClientSize() {
+    using namespace plat;
+    const HWnd h = Window();
+    if (!h) return;
+    const Rect before = clientRect(h);
+    keepingClientSize_ = true;
+    setWindowPos(h, nullptr, 0, 0, 0, 0, swp::NoMove | swp::NoSize | swp::NoZOrder | swp::NoActivate | swp::FrameChanged);
+    const Rect after = clientRect(h);
+    if (before.width() != 0 && (after.width() != before.width() || after.height() != before.height())) {
+        const Rect r = windowRect(h);
+        setWindowPos(h, nullptr, 0, 0, r.width() + before.width() - after.width(),
+                     r.height() + before.height() - after.height(), swp::NoMove | swp::NoZOrder | swp::NoActivate);
+    }
+    keepingClientSize_ = false;
+    windowSize_ = {windowRect(h).width(), windowRect(h).height()};
+    UpdateRegion();
+    if (windowState_ == TZelWindowState::wsMaximized) TakeBounds(MaximizedRect());
+    redrawWindow(h, nullptr, rdw::Invalidate | rdw::Erase | rdw::Frame | rdw::AllChildren);
+}
+
+// --- Client background ---
+
+plat::ColorRef TZelDefaultForm::WindowColor() const {
+    return Control() ? plat::colorToRgb(Control()->Color()) : plat::sysColor(plat::color::BtnFace);
+}
+
+void TZelDefaultForm::EraseBackground(plat::Dc* dc) {
+    if (!dc || !Control()) return;
+    const plat::Rect client = plat::clientRect(Window());
+    if (OnPaint && !IsLoading() && form_) {
+        TCanvasBinding binding(form_->Canvas(), *dc);
+        OnPaint(this);
+        return;
+    }
+    TCanvasBinding binding(canvas_, *dc);
+    DrawClientBackground(canvas_, client);
+}
+
+// --- Close and window states ---
+
+bool TZelDefaultForm::Allowed(const TZelActionEvent& event) {
+    bool allow = true;
+    if (event) event(this, allow);
+    return allow;
+}
+
+void TZelDefaultForm::Close() {
+    if (!Allowed(OnClose) || !form_) return;
+    form_->Close();
+}
+
+void TZelDefaultForm::Help() { plat::sendMessage(Window(), plat::msg::SysCommand, plat::syscmd::ContextHelp, 0); }
+
+void TZelDefaultForm::Maximize() {
+    hot_ = zelpart::Nothing;
+    pendingState_.reset();
+    if (windowState_ == TZelWindowState::wsMaximized) {
+        Restore();
+        return;
+    }
+    if (windowState_ == TZelWindowState::wsMinimized) {
+        Restore();
+        return;
+    }
+    if (!Allowed(OnMaximize) || !Window()) return;
+    if (windowState_ == TZelWindowState::wsNormal) normalBounds_ = plat::windowRect(Window());
+    stateBefore_ = windowState_;
+    windowState_ = TZelWindowState::wsMaximized;
+    TakeBounds(MaximizedRect());
+    PaintFrame();
+}
+
+void TZelDefaultForm::Minimize() {
+    hot_ = zelpart::Nothing;
+    pendingState_.reset();
+    if (windowState_ == TZelWindowState::wsMinimized) {
+        Restore();
+        return;
+    }
+    if (form_ && form_->Modal() && !minimizeApplication_) return;
+    if (!Allowed(OnMinimize) || !Window()) return;
+    stateBefore_ = windowState_;
+    windowState_ = TZelWindowState::wsMinimized;
+    if (minimizeApplication_ && Application) {
+        Application->Minimize();
+    } else {
+        plat::showWindow(Window(), plat::ShowCmd::Minimize);
+    }
+}
+
+void TZelDefaultForm::RollUp() {
+    hot_ = zelpart::Nothing;
+    pendingState_.reset();
+    if (windowState_ == TZelWindowState::wsRollup) {
+        Restore();
+        return;
+    }
+    if (!Allowed(OnRollup) || !Window()) return;
+    const plat::Rect r = plat::windowRect(Window());
+    if (windowState_ == TZelWindowState::wsNormal) normalBounds_ = r;
+    stateBefore_ = windowState_;
+    windowState_ = TZelWindowState::wsRollup;
+    const plat::Rect frame = FrameRect();
+    TakeBounds(plat::Rect::fromSize(r.left, r.top, r.width(), frame.height() - ClientRectOf(frame).height()));
+    PaintFrame();
+}
+
+void TZelDefaultForm::MinimizeToTray() {
+    hot_ = zelpart::Nothing;
+    pendingState_.reset();
+    if (windowState_ == TZelWindowState::wsTray) {
+        Restore();
+        return;
+    }
+    if (!Window() || plat::sendMessage(Window(), kTrayQuery) == 1 || !Allowed(OnMinToTray)) return;
+    stateBefore_ = windowState_;
+    windowState_ = TZelWindowState::wsTray;
+    if (minimizeApplication_ && Application) {
+        for (TCustomForm* f : Application->Forms())
+            if (f->HandleAllocated()) plat::showWindow(f->WindowHandle(), plat::ShowCmd::Hide);
+    } else {
+        plat::showWindow(Window(), plat::ShowCmd::Hide);
+    }
+    AnsiString tip = minimizeApplication_ && Application ? Application->Title() : Caption();
+    if (tip.size() > kTrayTipLength) tip.resize(kTrayTipLength);
+    plat::trayIconAdd({Window(), std::uintptr_t(this), kTrayCallback, tip});
+}
+
+void TZelDefaultForm::Restore() {
+    using S = TZelWindowState;
+    hot_ = zelpart::Nothing;
+    pendingState_.reset();
+    const plat::HWnd h = Window();
+    if (!h) return;
+    switch (windowState_) {
+        case S::wsNormal: return;
+        case S::wsMaximized:
+            windowState_ = S::wsNormal;
+            TakeBounds(normalBounds_);
+            break;
+        case S::wsMinimized:
+            windowState_ = stateBefore_ == S::wsMinimized ? S::wsNormal : stateBefore_;
+            if (Application && Application->Minimized()) {
+                Application->Restore();
+            } else {
+                plat::showWindow(h, plat::ShowCmd::Restore);
+            }
+            break;
+        case S::wsRollup: {
+            const plat::Rect r = plat::windowRect(h);
+            windowState_ = stateBefore_ == S::wsMaximized ? S::wsMaximized : S::wsNormal;
+            TakeBounds(windowState_ == S::wsMaximized ? MaximizedRect()
+                                                       : plat::Rect::fromSize(r.left, r.top, r.width(), normalBounds_.height()));
+            break;
+        }
+        case S::wsTray:
+            windowState_ = stateBefore_ == S::wsTray ? S::wsNormal : stateBefore_;
+            plat::trayIconDelete(h, std::uintptr_t(this));
+            if (minimizeApplication_ && Application) {
+                for (TCustomForm* f : Application->Forms())
+                    if (f->Visible() && f->HandleAllocated()) plat::showWindow(f->WindowHandle(), plat::ShowCmd::ShowNA);
+            }
+            plat::showWindow(h, plat::ShowCmd::Show);
+            plat::setForegroundWindow(h);
+            break;
+    }
+    PaintFrame();
+}
+
+// --- System menu ---
+
+void TZelDefaultForm::ShowSystemMenu() {
+    const plat::HWnd h = Window();
+    if (!h) return;
+    const plat::Point at = windowState_ == TZelWindowState::wsTray ? plat::cursorPos()
+                           : systemMenuAt_                         ? *systemMenuAt_
+                                                                   : plat::clientToScreen(h, {0, 0});
+    systemMenuAt_.reset();
+    const std::vector<TZelSystemMenuEntry> entries = ZelSystemMenuEntries(windowState_, borderIcons_);
+    if (!entries.empty() || systemMenuLink_) OpenSystemMenu(entries, at);
+}
+
+void TZelDefaultForm::SystemMenuAction(TZelSystemMenuAction action) {
+    switch (action) {
+        case TZelSystemMenuAction::Restore: Restore(); break;
+        case TZelSystemMenuAction::Minimize: Minimize(); break;
+        case TZelSystemMenuAction::Maximize: Maximize(); break;
+        case TZelSystemMenuAction::RollUp: RollUp(); break;
+        case TZelSystemMenuAction::Tray: MinimizeToTray(); break;
+        case TZelSystemMenuAction::Close: Close(); break;
+        case TZelSystemMenuAction::None: break;
+    }
+}
+
+static const bool registered =
+    RegisterEnum<TZelBorderStyle>({{"bsNone", TZelBorderStyle::bsNone},
+                                   {"bsBorder", TZelBorderStyle::bsBorder},
+                                   {"bsStandard", TZelBorderStyle::bsStandard},
+                                   {"bsDialog", TZelBorderStyle::bsDialog},
+                                   {"bsToolWindow", TZelBorderStyle::bsToolWindow}}) &&
+    RegisterEnum<TZelWindowState>({{"wsNormal", TZelWindowState::wsNormal},
+                                   {"wsMaximized", TZelWindowState::wsMaximized},
+                                   {"wsMinimized", TZelWindowState::wsMinimized},
+                                   {"wsRollup", TZelWindowState::wsRollup},
+                                   {"wsTray", TZelWindowState::wsTray}}) &&
+    RegisterEnum<TZelFormPerformance>({{"pfNoBuffer", TZelFormPerformance::pfNoBuffer},
+                                       {"pfSharedBuffer", TZelFormPerformance::pfSharedBuffer},
+                                       {"pfPersistentBuffer", TZelFormPerformance::pfPersistentBuffer},
+                                       {"pfDoubleBuffer", TZelFormPerformance::pfDoubleBuffer}}) &&
+    RegisterClass<TZelHook>("TZelHook", "TComponent").Property("Active", &TZelHook::SetActive).Done() &&
+    RegisterClass<TZelDefaultForm>("TZelDefaultForm", "TZelHook")
+        .Object("Animation", &TZelDefaultForm::Animation)
+        .Object("Blending", &TZelDefaultForm::Blending)
+        .Property("BorderIcons", &TZelDefaultForm::SetBorderIcons)
+        .Property("BorderStyle", &TZelDefaultForm::SetBorderStyle)
+        .Property("Caption", &TZelDefaultForm::SetCaption)
+        .Object("Constraints", &TZelDefaultForm::Constraints)
+        .Property("DisabledNCArea", &TZelDefaultForm::SetDisabledNCArea)
+        .Object("Dragging", &TZelDefaultForm::Dragging)
+        .Object("Gravitation", &TZelDefaultForm::Gravitation)
+        .Property("MenuBar", &TZelDefaultForm::SetMenuBar)
+        .Property("MinimizeApplication", &TZelDefaultForm::SetMinimizeApplication)
+        .Property("Performance", &TZelDefaultForm::SetPerformance)
+        .Object("Shadow", &TZelDefaultForm::Shadow)
+        .Property("StayOnTop", &TZelDefaultForm::SetStayOnTop)
+        .Property("StretchBackground", &TZelDefaultForm::SetStretchBackground)
+        .Property("SystemMenuLink", &TZelDefaultForm::SetSystemMenuLink)
+        .Property("SystemMenuLinkMerge", &TZelDefaultForm::SetSystemMenuLinkMerge)
+        .Property("SystemMenuLinkMergeAtFirst", &TZelDefaultForm::SetSystemMenuLinkMergeAtFirst)
+        .Object("SystemMenuOptions", &TZelDefaultForm::SystemMenuOptions)
+        .Property("TrayMenuLink", &TZelDefaultForm::SetTrayMenuLink)
+        .Object("TrayMenuOptions", &TZelDefaultForm::TrayMenuOptions)
+        .Property("WindowMenu", &TZelDefaultForm::SetWindowMenu)
+        .Property("WindowState", &TZelDefaultForm::SetWindowState)
+        .Property("OnClose", &TZelDefaultForm::SetOnClose)
+        .Property("OnCreate", &TZelDefaultForm::SetOnCreate)
+        .Property("OnFormShown", &TZelDefaultForm::SetOnFormShown)
+        .Property("OnMaximize", &TZelDefaultForm::SetOnMaximize)
+        .Property("OnMinimize", &TZelDefaultForm::SetOnMinimize)
+        .Property("OnMinToTray", &TZelDefaultForm::SetOnMinToTray)
+        .Property("OnPaint", &TZelDefaultForm::SetOnPaint)
+        .Property("OnPaintBackground", &TZelDefaultForm::SetOnPaintBackground)
+        .Property("OnResize", &TZelDefaultForm::SetOnResize)
+        .Property("OnRollup", &TZelDefaultForm::SetOnRollup)
+        .Done();

@@ -1,0 +1,132 @@
+// The frame's own geometry and look, and the painting of the frame into the window.
+#include "skin/controls/zel_default_form.h"
+
+#include "platform/os/codepage.h"
+#include "skin/bitmap/zel_bitmap.h"
+#include "skin/controls/zel_buffered_paint.h"
+#include "skin/controls/zel_form_fallback.h"
+
+namespace {
+
+int partOfButton(int kind) {
+    switch (kind) {
+        case zelbutton::SysMenu: return zelpart::SysMenu;
+        case zelbutton::Close: return zelpart::Close;
+        case zelbutton::Help: return zelpart::Help;
+        case zelbutton::Minimize:
+        case zelbutton::RestoreFromMin: return zelpart::Minimize;
+        case zelbutton::Maximize:
+        case zelbutton::RestoreFromMax: return zelpart::Maximize;
+        case zelbutton::RollUp:
+        case zelbutton::RollDown: return zelpart::RollUp;
+        case zelbutton::Tray: return zelpart::Tray;
+        default: return zelpart::Nothing;
+    }
+}
+
+}  // namespace
+
+plat::Rect TZelDefaultForm::FrameRectOf(int width, int height) const {
+    const int shadow = shadow_.Enabled() && windowState_ != TZelWindowState::wsMaximized ? shadow_.Size() : 0;
+    return {0, 0, std::max(0, width - shadow), std::max(0, height - shadow)};
+}
+
+plat::Rect TZelDefaultForm::FrameRect() const {
+    const plat::Rect r = plat::windowRect(Window());
+    return FrameRectOf(r.width(), r.height());
+}
+
+int TZelDefaultForm::ButtonState(int part) const {
+    if (!activeLook_) return 3;
+    if (leftHeld_ && pressed_ == part && hot_ == part) return 2;
+    if (hot_ == part && !moving_) return 1;
+    return 0;
+}
+
+TZelWindowInfo TZelDefaultForm::WindowInfo() const {
+    TZelWindowInfo info;
+    info.Rect = FrameRect();
+    info.Active = activeLook_ ? 1 : 0;
+    info.Buttons = Buttons();
+    info.Margin = kZelNullRect;
+    info.Caption = plat::cp1251ToUtf16(Caption());
+    info.DisabledNCArea = disabledNCArea_;
+    return info;
+}
+
+std::optional<plat::Region> TZelDefaultForm::CreateWindowRegion() { return std::nullopt; }
+
+plat::Rect TZelDefaultForm::CaptionButtonRect(int buttonKind) {
+    return ZelFallbackButtonRect(borderStyle_, FrameRect(), Buttons(), buttonKind);
+}
+
+plat::Rect TZelDefaultForm::ClientRectOf(const plat::Rect& frame) { return ZelFallbackClientRect(borderStyle_, frame); }
+
+// The work area grown by the client's left margin on every side, so that a maximized frame's
+// border lies just beyond it.
+plat::Rect TZelDefaultForm::MaximizedRect() {
+    const int margin = ClientRectOf(FrameRect()).left;
+    return WorkArea().inflate(margin, margin);
+}
+
+int TZelDefaultForm::FramePartAt(plat::Point p) {
+    return ZelFallbackPartAt(borderStyle_, FrameRect(), Buttons(), windowState_, p);
+}
+
+void TZelDefaultForm::DrawFrame(TCanvas& canvas) {
+    plat::Dc& dc = ZelCanvasDc(canvas);
+    const TZelWindowInfo info = WindowInfo();
+    ZelFallbackDrawFrame(dc, borderStyle_, info);
+    for (int kind = 0; kind < zelbutton::Count; ++kind) {
+        if (kind == zelbutton::SysMenu) continue;
+        const plat::Rect r = ZelFallbackButtonRect(borderStyle_, info.Rect, info.Buttons, kind);
+        if (!r.empty()) ZelFallbackDrawButton(dc, r, kind, ButtonState(partOfButton(kind)));
+    }
+}
+
+void TZelDefaultForm::DrawClientBackground(TCanvas& canvas, const plat::Rect& rect) {
+    ZelCanvasDc(canvas).fillRect(rect, WindowColor());
+}
+
+void TZelDefaultForm::PaintFrame() {
+    const plat::HWnd h = Window();
+    if (paintSuspended_ || !h || !Attached()) return;
+    const plat::Rect window = plat::windowRect(h);
+    const plat::Rect whole{0, 0, window.width(), window.height()};
+    const plat::Rect client = plat::clientRectInWindow(h);
+    const bool shadow = shadow_.Enabled() && shadow_.Size() > 0;
+    if (whole.empty() || (client.left == 0 && client.top == 0 && !shadow)) return;
+    plat::WindowDcScope scope(h);
+    plat::Dc* dc = scope.dc();
+    if (!dc) return;
+    plat::DcStateSaver saved(*dc);
+    dc->excludeClipRect(client);
+    TCanvasBinding binding(canvas_, *dc);
+
+    if (performance_ != TZelFormPerformance::pfNoBuffer) {
+        TZelBitmap own;
+        TZelBitmap* buffer = &own;
+        if (performance_ == TZelFormPerformance::pfSharedBuffer) {
+            buffer = &ZelSharedBuffer({whole.width(), whole.height()});
+        } else if (performance_ == TZelFormPerformance::pfPersistentBuffer) {
+            if (!persistentBuffer_) persistentBuffer_ = std::make_unique<TZelBitmap>();
+            buffer = persistentBuffer_.get();
+        }
+        if (buffer->Width() < whole.width() || buffer->Height() < whole.height())
+            buffer->SetSize(whole.width(), whole.height());
+        DrawFrame(buffer->Canvas());
+        buffer->DrawRect(*dc, 0, 0, whole);
+        return;
+    }
+    // Only the caption strip is composed off-screen: it changes most and shows flicker most.
+    const plat::Rect strip{0, 0, whole.width(), std::min(whole.height(), client.top + 50)};
+    TZelBitmap top;
+    top.SetSize(strip.width(), strip.height());
+    DrawFrame(top.Canvas());
+    {
+        plat::DcStateSaver outsideStrip(*dc);
+        dc->excludeClipRect(strip);
+        DrawFrame(canvas_);
+    }
+    top.Draw(*dc, 0, 0);
+}

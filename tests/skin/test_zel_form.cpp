@@ -1,0 +1,419 @@
+// The skinned form frame on the headless display: caption buttons and their looks, frame mouse
+// input (clicks, moving with snapping), hit testing, size limits, the client size kept across frame
+// changes, activation, the hover timer, the system menu, and the hook chain under the frame.
+#include <memory>
+
+#include "platform/os/codepage.h"
+#include "platform/os/metrics.h"
+#include "runtime/ClassRegistry.h"
+#include "runtime/FormReader.h"
+#include "runtime/runtime_fixture.h"
+#include "skin/controls/zel_form.h"
+#include "skin/controls/zel_item_view.h"
+#include "skin/controls/zel_menu_bar.h"
+#include "skin/themes/zel_theme_manager.h"
+
+namespace {
+
+using plat::Point;
+using plat::Rect;
+
+// A theme that defines the window kinds and writes down the caption buttons it draws.
+class TWindowTheme : public TZelTheme {
+public:
+    std::vector<TZelCaptionButtonInfo> buttons;
+    bool IsWindowDefined(int kind, const AnsiString&) override { return kind == 1 || kind == 6; }
+    Rect WindowClientRect(int, const Rect& r, const AnsiString&) override {
+        return {r.left + 6, r.top + 30, r.right - 6, r.bottom - 6};
+    }
+    void DrawWindowButton(int kind, TCanvas& canvas, const AnsiString& object, const TZelCaptionButtonInfo& info) override {
+        buttons.push_back(info);
+        TZelTheme::DrawWindowButton(kind, canvas, object, info);
+    }
+};
+
+constexpr const char* kDialog = "    BorderIcons = [biClose]\n    BorderStyle = bsDialog\n    Dragging.Sizeable = False\n";
+constexpr const char* kTool = "    BorderIcons = []\n    BorderStyle = bsToolWindow\n    Dragging.Sizeable = False\n";
+
+class FrameTest : public RuntimeTest {
+protected:
+    void TearDown() override {
+        ThemeManager().ClearCurrentTheme();
+        RuntimeTest::TearDown();
+    }
+
+    // A shown form at 100, 100 with a 300 × 200 client area and a frame of the given settings.
+    void Make(const std::string& settings) {
+        form = new TForm(Application);
+        ReadRootComponent(*form, "object Form9: TForm\n  Left = 100\n  Top = 100\n  ClientWidth = 300\n"
+                                 "  ClientHeight = 200\n  Caption = 'Frame'\n  object ZelForm1: TZelForm\n" +
+                                     settings + "  end\nend\n");
+        frame = form->FindComponentAs<TZelForm>("ZelForm1");
+        ASSERT_NE(frame, nullptr);
+        form->Show();
+        pump();
+    }
+    void Drop() {
+        delete form;
+        form = nullptr;
+        pump();
+    }
+    plat::HWnd Window() const { return form->WindowHandle(); }
+    // A point of the window (window coordinates) on the screen.
+    Point S(Point p) const {
+        const Rect r = plat::windowRect(Window());
+        return {r.left + p.x, r.top + p.y};
+    }
+    Point Centre(const Rect& r) const { return S({(r.left + r.right) / 2, (r.top + r.bottom) / 2}); }
+    void MoveTo(Point screen) {
+        plat::input::mouseMove(screen);
+        pump();
+    }
+    void Left(bool down, Point screen) {
+        plat::input::mouseButton(plat::input::Button::Left, down, screen);
+        pump();
+    }
+    void Right(bool down, Point screen) {
+        plat::input::mouseButton(plat::input::Button::Right, down, screen);
+        pump();
+    }
+    plat::LResult HitAt(Point windowPoint) {
+        const Point s = S(windowPoint);
+        return plat::sendMessage(Window(), plat::msg::NcHitTest, 0, plat::makeLParam(s.x, s.y));
+    }
+    int ButtonCount() {
+        int n = 0;
+        for (int kind = 0; kind < zelbutton::Count; ++kind) n += frame->CaptionButtonRect(kind).empty() ? 0 : 1;
+        return n;
+    }
+
+    TForm* form = nullptr;
+    TZelForm* frame = nullptr;
+};
+
+TEST(ZelFrameParts, CaptionButtonsFollowIconsStyleAndState) {
+    using S = TZelWindowState;
+    const std::uint16_t reserved = 0x1C00;  // kinds 10 to 12 are never taken away
+    struct Case {
+        TZelBorderStyle style;
+        TZelBorderIcons icons;
+        S state;
+        std::uint16_t buttons;
+    } cases[] = {
+        {TZelBorderStyle::bsDialog, {TZelBorderIcon::biClose}, S::wsNormal, std::uint16_t(reserved | 0x2)},
+        {TZelBorderStyle::bsToolWindow, {}, S::wsNormal, reserved},
+        {TZelBorderStyle::bsNone, {TZelBorderIcon::biClose}, S::wsNormal, 0},
+        {TZelBorderStyle::bsBorder, {TZelBorderIcon::biClose}, S::wsNormal, 0},
+        {TZelBorderStyle::bsStandard, {TZelBorderIcon::biMinimize, TZelBorderIcon::biMaximize}, S::wsNormal,
+         std::uint16_t(reserved | 0x8 | 0x20)},
+        {TZelBorderStyle::bsStandard, {TZelBorderIcon::biMinimize, TZelBorderIcon::biMaximize}, S::wsMaximized,
+         std::uint16_t(reserved | 0x8 | 0x40)},
+        {TZelBorderStyle::bsStandard, {TZelBorderIcon::biMinimize, TZelBorderIcon::biMaximize}, S::wsMinimized,
+         std::uint16_t(reserved | 0x10 | 0x20)},
+        {TZelBorderStyle::bsStandard, {TZelBorderIcon::biRollUp}, S::wsRollup, std::uint16_t(reserved | 0x100)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ZelCaptionButtons(c.style, c.icons, c.state), c.buttons);
+    EXPECT_EQ(ZelPresentPart(zelpart::Close, reserved), zelpart::Caption);
+    EXPECT_EQ(ZelPresentPart(zelpart::Close, 0x2), zelpart::Close);
+}
+
+TEST(ZelFrameParts, SnapsWhenAnEdgeIsCloserThanTheSize) {
+    const Rect area{0, 0, 1024, 768};
+    struct Case {
+        Rect in, out;
+    } cases[] = {
+        {Rect::fromSize(19, 300, 100, 100), Rect::fromSize(0, 300, 100, 100)},
+        {Rect::fromSize(20, 300, 100, 100), Rect::fromSize(20, 300, 100, 100)},
+        {Rect::fromSize(-19, 300, 100, 100), Rect::fromSize(0, 300, 100, 100)},
+        {Rect::fromSize(905, 300, 100, 100), Rect::fromSize(924, 300, 100, 100)},
+        {Rect::fromSize(300, 650, 100, 100), Rect::fromSize(300, 668, 100, 100)},
+        {Rect::fromSize(5, 5, 1010, 100), Rect::fromSize(0, 0, 1010, 100)},  // left wins over right
+    };
+    for (const Case& c : cases) EXPECT_EQ(ZelGravitate(c.in, area, 20), c.out);
+}
+
+TEST_F(FrameTest, DialogHasOneCaptionButtonAndToolWindowNone) {
+    Make(kDialog);
+    EXPECT_EQ(ButtonCount(), 1);
+    EXPECT_EQ(frame->FramePartAt({frame->CaptionButtonRect(zelbutton::Close).left + 2, 10}), zelpart::Close);
+    Drop();
+    Make(kTool);
+    EXPECT_EQ(ButtonCount(), 0);
+    const Rect window = plat::windowRect(Window());
+    EXPECT_EQ(HitAt({window.width() - 8, 10}), plat::hit::Caption);
+}
+
+TEST_F(FrameTest, CloseActsOnlyWhenReleasedOverTheButton) {
+    Make(kDialog);
+    const Point close = Centre(frame->CaptionButtonRect(zelbutton::Close));
+    const Point caption = S({60, 12});
+    Left(true, close);
+    EXPECT_EQ(frame->ButtonState(zelpart::Close), 2);
+    MoveTo(caption);
+    EXPECT_EQ(frame->ButtonState(zelpart::Close), 0) << "pressed look only while over the button";
+    MoveTo(close);
+    EXPECT_EQ(frame->ButtonState(zelpart::Close), 2);
+    MoveTo(caption);
+    Left(false, caption);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(plat::capture(), nullptr);
+
+    Left(true, close);
+    Left(false, close);
+    EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(FrameTest, EdgesAnswerClientUnlessSizeable) {
+    Make(kDialog);
+    const Rect w = plat::windowRect(Window());
+    const Point edges[] = {{1, 100}, {w.width() - 2, 100}, {150, w.height() - 2}, {1, 1}, {w.width() - 2, w.height() - 2}};
+    for (Point p : edges) EXPECT_EQ(HitAt(p), plat::hit::Client) << p.x << "," << p.y;
+    EXPECT_EQ(HitAt({150, 12}), plat::hit::Caption);
+
+    Drop();
+    Make("    BorderStyle = bsStandard\n");
+    EXPECT_EQ(HitAt({1, 100}), plat::hit::Left);
+    EXPECT_EQ(HitAt({w.width() - 2, w.height() - 2}), plat::hit::BottomRight);
+}
+
+TEST_F(FrameTest, CaptionDragSnapsToTheWorkAreaAt19PixelsNot20) {
+    for (int left : {19, 20}) {
+        Make(kDialog);
+        const Point grab = S({60, 12});
+        Left(true, grab);
+        MoveTo({grab.x + left - 100, grab.y + 50});
+        Left(false, {grab.x + left - 100, grab.y + 50});
+        const Rect r = plat::windowRect(Window());
+        EXPECT_EQ(r.left, left == 19 ? 0 : 20);
+        EXPECT_EQ(r.top, 150);
+        Drop();
+    }
+}
+
+TEST_F(FrameTest, DoubleClickOnCaptionWithoutMaximizeDoesNothing) {
+    Make(kDialog);
+    const Rect before = plat::windowRect(Window());
+    const Point p = S({60, 12});
+    for (int i = 0; i < 2; ++i) {
+        Left(true, p);
+        Left(false, p);
+    }
+    EXPECT_EQ(plat::windowRect(Window()), before);
+    EXPECT_EQ(frame->WindowState(), TZelWindowState::wsNormal);
+    EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(FrameTest, DoubleClickOnCaptionWithMaximizeTogglesTheState) {
+    Make("    BorderIcons = [biClose, biMaximize]\n");
+    const Rect before = plat::windowRect(Window());
+    auto doubleClick = [&] {
+        const Point p = S({60, 12});
+        for (int i = 0; i < 2; ++i) {
+            Left(true, p);
+            Left(false, p);
+        }
+    };
+    doubleClick();
+    EXPECT_EQ(frame->WindowState(), TZelWindowState::wsMaximized);
+    const int margin = plat::clientRectInWindow(Window()).left;
+    EXPECT_EQ(plat::windowRect(Window()), (Rect{0, 0, 1024, 768}.inflate(margin, margin)));
+    EXPECT_EQ(HitAt({1, 300}), plat::hit::Client) << "a maximized frame does not size";
+    doubleClick();
+    EXPECT_EQ(frame->WindowState(), TZelWindowState::wsNormal);
+    EXPECT_EQ(plat::windowRect(Window()), before);
+}
+
+TEST_F(FrameTest, RightButtonUpOnCaptionOpensASystemMenuHoldingOnlyClose) {
+    Make(kDialog);
+    const Point p = S({60, 12});
+    std::vector<std::string> seen;
+    Rect level;
+    script({[&] {
+        ASSERT_EQ(TZelItemView::OpenLevels().size(), 1u);
+        const TZelItemView& view = *TZelItemView::OpenLevels().front();
+        level = view.ControlScreenRect();
+        for (int i = 0; i < view.Root().Count(); ++i) {
+            const TZelItem& item = *view.Root().Items(i);
+            seen.push_back(plat::utf16ToCp1251(item.Caption()) + "|" + ShortCutToText(item.ShortCut()));
+        }
+        // A click on the one item chooses it.
+        const Rect r = view.Root().Items(0)->ItemRect();
+        const Point at{level.left + (r.left + r.right) / 2, level.top + (r.top + r.bottom) / 2};
+        plat::input::mouseMove(at);
+        plat::input::mouseButton(plat::input::Button::Left, true, at);
+        plat::input::mouseButton(plat::input::Button::Left, false, at);
+    }});
+    Right(true, p);
+    Right(false, p);
+    EXPECT_EQ(seen, (std::vector<std::string>{"&Close|Alt+F4"}));
+    EXPECT_EQ((Point{level.left, level.top}), p) << "opened at the pointer";
+    pump();
+    EXPECT_TRUE(TZelItemView::OpenLevels().empty());
+    EXPECT_FALSE(form->Visible()) << "the chosen Close ran after the menu closed";
+}
+
+TEST_F(FrameTest, DeactivationRepaintsTheButtonsInactive) {
+    auto owned = std::make_unique<TWindowTheme>();
+    TWindowTheme& theme = *owned;
+    ThemeManager().SetCurrentTheme(std::move(owned));
+    Make(kDialog);
+    ASSERT_TRUE(frame->ShowsActive());
+    EXPECT_EQ(plat::clientRectInWindow(Window()).top, 30) << "the theme's client area";
+    auto* other = new TForm(Application);
+    other->SetBounds(500, 400, 200, 100);
+    theme.buttons.clear();
+    other->Show();
+    pump();
+    EXPECT_FALSE(frame->ShowsActive());
+    ASSERT_FALSE(theme.buttons.empty());
+    for (const TZelCaptionButtonInfo& b : theme.buttons) {
+        EXPECT_EQ(b.Kind, zelbutton::Close);
+        EXPECT_EQ(b.State, 3);
+    }
+}
+
+TEST_F(FrameTest, SizeIsHeldBetweenTheLeastFrameAndTheWorkArea) {
+    Make(kDialog);
+    form->SetBounds(100, 100, 50, 10);
+    Rect r = plat::windowRect(Window());
+    EXPECT_EQ(r.width(), 140);
+    EXPECT_EQ(r.height(), 2 * plat::systemMetric(plat::sm::CyFrame) + plat::systemMetric(plat::sm::CyCaption));
+    EXPECT_EQ(plat::clientRect(Window()).height(), 0);
+    form->SetBounds(0, 0, 3000, 3000);
+    r = plat::windowRect(Window());
+    const int margin = plat::clientRectInWindow(Window()).left;
+    EXPECT_EQ(r.width(), 1024 + 2 * margin);
+    EXPECT_EQ(r.height(), 768 + 2 * margin);
+}
+
+TEST_F(FrameTest, ClientSizeIsKeptWhenTheFrameChanges) {
+    Make(kDialog);
+    ASSERT_EQ(plat::clientRect(Window()), (Rect{0, 0, 300, 200}));
+    frame->SetBorderStyle(TZelBorderStyle::bsToolWindow);
+    EXPECT_EQ(plat::clientRect(Window()), (Rect{0, 0, 300, 200}));
+    ThemeManager().SetCurrentTheme(std::make_unique<TWindowTheme>());
+    pump();
+    EXPECT_EQ(plat::clientRect(Window()), (Rect{0, 0, 300, 200}));
+    EXPECT_EQ(plat::windowRect(Window()).height(), 200 + 36);
+    ThemeManager().ClearCurrentTheme();
+    EXPECT_EQ(plat::clientRect(Window()), (Rect{0, 0, 300, 200}));
+}
+
+TEST_F(FrameTest, HotButtonGoesNormalWithin400MsAfterThePointerLeaves) {
+    Make(kDialog);
+    MoveTo(Centre(frame->CaptionButtonRect(zelbutton::Close)));
+    ASSERT_EQ(frame->ButtonState(zelpart::Close), 1);
+    plat::input::mouseMove({900, 700});
+    plat::input::pointerLeft();
+    pump();
+    display->advanceClockTo(display->nowMs() + TZelDefaultForm::kHoverInterval);
+    pump();
+    EXPECT_EQ(frame->ButtonState(zelpart::Close), 0);
+}
+
+TEST_F(FrameTest, CaptureLossEndsAPressWithoutItsClick) {
+    Make(kDialog);
+    const Point close = Centre(frame->CaptionButtonRect(zelbutton::Close));
+    Left(true, close);
+    plat::HWnd other = makeWindow(nullptr, Rect::fromSize(600, 600, 50, 50));
+    plat::setCapture(other);
+    pump();
+    EXPECT_EQ(frame->PressedPart(), 0);
+    plat::releaseCapture();
+    Left(false, close);
+    EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(FrameTest, MenuBarTakesKeyMenuAndShortCutsThroughTheFrame) {
+    Make(kDialog);
+    auto* bar = new TZelMenuBar(form);
+    bar->SetName("ZelMenuBar1");
+    bar->SetParent(form);
+    auto* file = new TZelItem(form);
+    file->SetCaption(u"File");
+    bar->Items().Add(file);
+    auto* quit = new TZelItem(form);
+    quit->SetCaption(u"Quit");
+    quit->SetShortCut(TShortCut(zelshortcut::Ctrl | 'Q'));
+    int quits = 0;
+    quit->OnClick = [&](TObject*) { ++quits; };
+    file->Add(quit);
+    frame->SetMenuBar(bar);
+    EXPECT_FALSE(bar->RoutesFormKeys());
+
+    bool inMenu = false;
+    script({[&] {
+        inMenu = bar->InMenuMode();
+        PressKey(plat::vk::Escape);
+        PressKey(plat::vk::Escape);
+    }});
+    PressKey(plat::vk::F10);
+    runUntilInputEnds();
+    EXPECT_TRUE(inMenu) << "F10 reached the menu bar";
+
+    plat::input::key(plat::vk::Control, true, 0);
+    PressKey('Q', 0x11);
+    plat::input::key(plat::vk::Control, false, 0);
+    Application->ProcessMessages();  // the application's loop offers shortcuts to the form
+    EXPECT_EQ(quits, 1);
+}
+
+// --- The hook chain ---
+
+class CountingHook : public TZelHook {
+public:
+    using TZelHook::TZelHook;
+    int seen = 0;
+    std::function<void()> onMessage;
+    void DispatchMessage(TMessage&, bool&) override {
+        ++seen;
+        if (onMessage) onMessage();
+    }
+};
+
+TEST_F(FrameTest, ChainGoesBackOnARecreatedWindow) {
+    Make(kDialog);
+    form->RecreateWnd();
+    pump();
+    EXPECT_TRUE(frame->Attached());
+    EXPECT_EQ(plat::clientRect(Window()), (Rect{0, 0, 300, 200}));
+    EXPECT_EQ(HitAt({60, 12}), plat::hit::Caption);
+}
+
+TEST_F(FrameTest, HookFreedDuringAMessageIsNotCalledAgain) {
+    Make(kDialog);
+    auto* first = new CountingHook(form);
+    auto* second = new CountingHook(form);
+    first->Loaded();
+    second->Loaded();
+    second->onMessage = [&] {
+        delete first;
+        first = nullptr;
+    };
+    plat::sendMessage(Window(), plat::msg::Null);
+    EXPECT_EQ(second->seen, 1);
+    plat::sendMessage(Window(), plat::msg::Null);
+    EXPECT_EQ(second->seen, 2);
+    EXPECT_EQ(HitAt({60, 12}), plat::hit::Caption) << "the frame still answers";
+    second->onMessage = nullptr;
+}
+
+TEST_F(FrameTest, ChainReplacedByAnotherProcedureKeepsForwarding) {
+    Make(kDialog);
+    plat::WindowProc* chain = plat::windowProc(Window());
+    int outer = 0;
+    plat::FunctionWindowProc later([&](plat::HWnd h, plat::Msg m, plat::WParam w, plat::LParam l) {
+        ++outer;
+        return plat::callWindowProc(chain, h, m, w, l);
+    });
+    plat::setWindowProc(Window(), &later);
+    frame->SetActive(false);
+    pump();
+    EXPECT_EQ(plat::windowProc(Window()), &later);
+    plat::setWindowText(Window(), "Still here");
+    EXPECT_GT(outer, 0);
+    EXPECT_EQ(form->Caption(), "Still here");
+    plat::setWindowProc(Window(), chain);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The x11 back end under a window manager (openbox) on an X server of its own: the main window is
+# left undecorated and is in the task bar under the application's title (its icon name), a move made by another
+# program is followed so that dragging the caption still moves the window, and the close button
+# ends the program with code 0. Arguments: the program, the program folder.
+set -uo pipefail
+program=$1 dist=$2
+[ -n "${NARVIL_TEST_DISPLAY:-}" ] || { echo "no test display (run through scripts/test.sh)"; exit 77; }
+for tool in Xvfb openbox xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "$tool missing"; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private server, so that no other test's windows are managed or found.
+exec 3> >(cat > "$work/display")
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+
+cp -a "$dist"/. "$work"/ 2>/dev/null || true
+cp "$program" "$work/narvil"
+cd "$work"
+./narvil > out.log 2>&1 &
+pid=$!
+pids+=($pid)
+
+fail() { echo "$1"; cat out.log; exit 1; }
+# "Position: X,Y (screen: 0)" and "Geometry: WxH" of a window.
+geometry() { xdotool getwindowgeometry "$1" | tr -s ' ' | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p;s/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p' | tr '\n' ' '; }
+
+# The main window (505 × 360 inside its frame) once the name list is built.
+id=""
+for _ in $(seq 200); do
+  for candidate in $(xdotool search --onlyvisible --name "^Нарвиль 1.0$" 2>/dev/null); do
+    read -r _ _ width _ <<< "$(geometry "$candidate")"
+    [ "${width:-0}" -gt 500 ] && id=$candidate
+  done
+  [ -n "$id" ] && break
+  kill -0 $pid 2>/dev/null || fail "program ended early"
+  sleep 0.05
+done
+[ -n "$id" ] || fail "the main window did not appear"
+
+extents=$(xprop -id "$id" _NET_FRAME_EXTENTS)
+echo "$extents"
+[[ "$extents" == *"= 0, 0, 0, 0"* ]] || fail "the window manager decorated the main window"
+xprop -id "$id" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the main window is not in the task bar"
+xprop -id "$id" _NET_WM_ICON_NAME | grep -q '"Нарвиль 1.0"' || fail "the task bar entry lacks the application title"
+
+xdotool windowmove --sync "$id" 200 150
+sleep 0.3
+read -r x y width height <<< "$(geometry "$id")"
+echo "after windowmove: $x,$y ${width}x$height"
+[ "$x" -eq 200 ] && [ "$y" -eq 150 ] || fail "the window is not where it was moved"
+
+# A caption drag by 50, 60 moves the window by as much: the program knows where it really is.
+xdotool mousemove 260 162 mousedown 1 mousemove 280 182 mousemove 300 202 mousemove 310 222 mouseup 1
+sleep 0.5
+read -r x y _ _ <<< "$(geometry "$id")"
+echo "after the caption drag: $x,$y"
+[ "$x" -eq 250 ] && [ "$y" -eq 210 ] || fail "dragging the caption did not move the window"
+
+# The close button: right-aligned in the caption bar, 2 pixels in from the frame.
+frame=4 caption=19
+side=$((caption - 4))
+xdotool mousemove $((x + width - frame - 2 - side / 2 - 1)) $((y + frame + 2 + side / 2)) click 1
+for _ in $(seq 100); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 $pid 2>/dev/null && fail "the close button did not end the program"
+wait $pid
+code=$?
+[ $code -eq 0 ] || fail "the program ended with code $code"
+echo "closed with code 0"
