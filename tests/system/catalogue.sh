@@ -21,6 +21,7 @@ item() { echo "$1" | sed -n 's/.* items=\["\(.*\)"\]$/\1/p' | sed 's/","/\n/g' |
 names=0
 for index in "$dist"/../../data/*/index.txt; do names=$(( names + $(wc -l < "$index") - 1 )); done
 
+before=$(ls -A "$dist")
 out=$(printf 'wait 800\ndump\nclick Form1.ZelListBox1 20 40\nwait 20\ndump\nkey Down\nkey Down\nwait 20\ndump\nclick Form1.zelfxButton2\nwait 800\nclick Form1.ZelListBox1 20 8\nkey Up\nwait 20\ndump\nquit\n' \
   | "$program" --headless --script - 2>&1) || fail "exit code $?: $out"
 [ "$(echo "$out" | grep -c '^Form1 ')" -eq 4 ] || fail "expected four dumps: $out"
@@ -64,6 +65,6 @@ echo "$modal" | grep '^Form5 ' | grep -q ' visible=1 ' || fail "support window n
 echo "$(dump 3 | grep '^Form1.ZelListBox2 ')" | cmp -s - <(echo "$modal" | grep '^Form1.ZelListBox2 ') || fail "the meaning changed under the modal window"
 
 # No extracted file is left in the program folder.
-leftovers=$(ls "$dist" | grep -v -e '\.oop$' -e '^Rar.exe$' -e '^narvil$' -e '^Help.chm$')
+leftovers=$(comm -13 <(echo "$before") <(ls -A "$dist"))
 [ -z "$leftovers" ] || fail "files left in the program folder: $leftovers"
 echo ok

@@ -27,7 +27,7 @@ Form1.ZelLabel6 TZelLabel visible=1 bounds=88,168,201,13
 Form1.ZelLabel5 TZelLabel visible=1 bounds=8,184,81,13
 Form1.ZelLabel7 TZelLabel visible=1 bounds=64,184,225,13
 Form1.zelfxButton2 TZelfxButton visible=1 bounds=320,329,177,25
-Form1.ZelMenuBar1 TZelMenuBar visible=1 bounds=0,0,505,21
+Form1.ZelMenuBar1 TZelMenuBar visible=1 bounds=0,0,505,19
 Form1.ZelLabel1 TZelLabel visible=1 bounds=8,24,481,57
 Form1.ZelLabel2 TZelLabel visible=1 bounds=7,288,490,57
 Form1.ZelLabel3 TZelLabel visible=1 bounds=2,344,181,15
