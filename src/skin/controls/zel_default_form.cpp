@@ -414,17 +414,17 @@ void TZelDefaultForm::Close() {
 
 void TZelDefaultForm::Help() { plat::sendMessage(Window(), plat::msg::SysCommand, plat::syscmd::ContextHelp, 0); }
 
-void TZelDefaultForm::Maximize() {
+// A state command given in its own state (or maximize while minimized) toggles back to normal.
+bool TZelDefaultForm::RestoredFrom(TZelWindowState state) {
     hot_ = zelpart::Nothing;
     pendingState_.reset();
-    if (windowState_ == TZelWindowState::wsMaximized) {
-        Restore();
-        return;
-    }
-    if (windowState_ == TZelWindowState::wsMinimized) {
-        Restore();
-        return;
-    }
+    if (windowState_ != state) return false;
+    Restore();
+    return true;
+}
+
+void TZelDefaultForm::Maximize() {
+    if (RestoredFrom(TZelWindowState::wsMaximized) || RestoredFrom(TZelWindowState::wsMinimized)) return;
     if (!Allowed(OnMaximize) || !Window()) return;
     if (windowState_ == TZelWindowState::wsNormal) normalBounds_ = plat::windowRect(Window());
     stateBefore_ = windowState_;
@@ -434,12 +434,7 @@ void TZelDefaultForm::Maximize() {
 }
 
 void TZelDefaultForm::Minimize() {
-    hot_ = zelpart::Nothing;
-    pendingState_.reset();
-    if (windowState_ == TZelWindowState::wsMinimized) {
-        Restore();
-        return;
-    }
+    if (RestoredFrom(TZelWindowState::wsMinimized)) return;
     if (form_ && form_->Modal() && !minimizeApplication_) return;
     if (!Allowed(OnMinimize) || !Window()) return;
     stateBefore_ = windowState_;
@@ -452,12 +447,7 @@ void TZelDefaultForm::Minimize() {
 }
 
 void TZelDefaultForm::RollUp() {
-    hot_ = zelpart::Nothing;
-    pendingState_.reset();
-    if (windowState_ == TZelWindowState::wsRollup) {
-        Restore();
-        return;
-    }
+    if (RestoredFrom(TZelWindowState::wsRollup)) return;
     if (!Allowed(OnRollup) || !Window()) return;
     const plat::Rect r = plat::windowRect(Window());
     if (windowState_ == TZelWindowState::wsNormal) normalBounds_ = r;
@@ -469,12 +459,7 @@ void TZelDefaultForm::RollUp() {
 }
 
 void TZelDefaultForm::MinimizeToTray() {
-    hot_ = zelpart::Nothing;
-    pendingState_.reset();
-    if (windowState_ == TZelWindowState::wsTray) {
-        Restore();
-        return;
-    }
+    if (RestoredFrom(TZelWindowState::wsTray)) return;
     if (!Window() || plat::sendMessage(Window(), kTrayQuery) == 1 || !Allowed(OnMinToTray)) return;
     stateBefore_ = windowState_;
     windowState_ = TZelWindowState::wsTray;

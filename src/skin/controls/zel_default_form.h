@@ -167,6 +167,7 @@ protected:
     plat::Rect WorkArea() const;
 
 private:
+    bool RestoredFrom(TZelWindowState state);
     // Frame mouse input.
     void ButtonDown(plat::Point screen, bool dbl);
     void PointerMoved(plat::Point screen);

@@ -23,17 +23,6 @@ Metrics metricsOf(TZelBorderStyle style) {
     return m;
 }
 
-// Right-aligned slots, each taken only by a present button: close, maximize or restore, minimize or
-// restore, help, roll-up or roll-down, tray.
-constexpr std::uint16_t kSlots[] = {
-    1u << zelbutton::Close,
-    (1u << zelbutton::Maximize) | (1u << zelbutton::RestoreFromMax),
-    (1u << zelbutton::Minimize) | (1u << zelbutton::RestoreFromMin),
-    1u << zelbutton::Help,
-    (1u << zelbutton::RollUp) | (1u << zelbutton::RollDown),
-    1u << zelbutton::Tray,
-};
-
 plat::ColorRef mix(plat::ColorRef a, plat::ColorRef b, int num, int den) {
     auto channel = [&](int ca, int cb) { return ca + (cb - ca) * num / den; };
     return plat::rgb(channel(plat::redOf(a), plat::redOf(b)), channel(plat::greenOf(a), plat::greenOf(b)),
@@ -64,7 +53,7 @@ Rect ZelFallbackButtonRect(TZelBorderStyle style, const Rect& frame, std::uint16
     const int top = bar.top + 2;
     if (kind == zelbutton::SysMenu) return Rect::fromSize(bar.left + 2, top, side, side);
     int right = bar.right - 2;
-    for (std::uint16_t slot : kSlots) {
+    for (std::uint16_t slot : zelbutton::Slots) {
         if (slot & (1u << kind)) return {right - side, top, right, top + side};
         if (buttons & slot) right -= side + kButtonGap;
     }

@@ -39,15 +39,6 @@ void triangle(plat::Dc& dc, const Rect& r, bool up, plat::ColorRef color) {
     dc.polygon({{cx - half, base}, {cx + half, base}, {cx, tip}});
 }
 
-// Caption button groups in the order they take slots from the right end of the caption.
-constexpr std::uint16_t kButtonSlots[] = {
-    1u << zelbutton::Close,
-    (1u << zelbutton::Maximize) | (1u << zelbutton::RestoreFromMax),
-    (1u << zelbutton::Minimize) | (1u << zelbutton::RestoreFromMin),
-    1u << zelbutton::Help,
-    (1u << zelbutton::RollUp) | (1u << zelbutton::RollDown),
-    1u << zelbutton::Tray,
-};
 constexpr int kButtonSlotWidth = 22;
 
 }  // namespace
@@ -167,7 +158,7 @@ Rect TZelTheme::WindowButtonRect(int kind, const TZelWindowInfo& info, const Ans
     if (buttonKind == zelbutton::SysMenu)
         return Rect{caption.left, caption.top, caption.left + kButtonSlotWidth, caption.bottom}.inflate(-2, -1);
     int slot = 0;
-    for (std::uint16_t group : kButtonSlots) {
+    for (std::uint16_t group : zelbutton::Slots) {
         if (group & (1u << buttonKind)) {
             const int right = caption.right - slot * kButtonSlotWidth;
             return Rect{right - kButtonSlotWidth, caption.top, right, caption.bottom}.inflate(-2, -1);

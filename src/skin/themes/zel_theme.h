@@ -52,6 +52,16 @@ TZelTextInfo MakeTextInfo(const plat::Rect& rect, const WideString& text, unsign
 namespace zelbutton {
 constexpr int SysMenu = 0, Close = 1, Help = 2, Minimize = 3, RestoreFromMin = 4, Maximize = 5, RestoreFromMax = 6,
               RollUp = 7, RollDown = 8, Tray = 9, Count = 13;
+// Button groups in the order they take slots from the right end of a caption; a state pair shares
+// its slot.
+inline constexpr std::uint16_t Slots[] = {
+    1u << Close,
+    (1u << Maximize) | (1u << RestoreFromMax),
+    (1u << Minimize) | (1u << RestoreFromMin),
+    1u << Help,
+    (1u << RollUp) | (1u << RollDown),
+    1u << Tray,
+};
 }  // namespace zelbutton
 
 struct TZelWindowInfo {
