@@ -50,7 +50,7 @@ TEST(Paths, NativeConversion) {
     EXPECT_EQ(fromNativePath("папка/файл"), cp1251("папка/файл"));
     const std::string dir = programDirectory();
     ASSERT_FALSE(dir.empty());
-    EXPECT_EQ(dir.back(), '\\');
+    EXPECT_EQ(dir.back(), '/');
     EXPECT_TRUE(fs::is_directory(toNativePath(dir)));
     EXPECT_EQ(toNativePath(currentDirectory()), fs::current_path().string());
 }

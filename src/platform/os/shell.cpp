@@ -73,7 +73,7 @@ std::string currentDirectory() {
 std::string programDirectory() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return fromNativePath(exe.parent_path().string()) + '\\';
+    return fromNativePath(exe.parent_path().string()) + '/';
 }
 
 // --- Processes ---

@@ -59,7 +59,7 @@ void closeProcess(ProcessHandle& p);  // forgets the handle (the process goes on
 std::string toNativePath(std::string_view path1251);   // UTF-8 with '/'
 std::string fromNativePath(std::string_view utf8);     // Windows-1251, separators kept
 std::string currentDirectory();                        // Windows-1251, ends without separator
-std::string programDirectory();                        // folder of the running program, ends with '\'
+std::string programDirectory();                        // folder of the running program, ends with '/'
 
 namespace fof {
 constexpr unsigned MultiDestFiles = 0x0001, ConfirmMouse = 0x0002, Silent = 0x0004, RenameOnCollision = 0x0008,
