@@ -70,11 +70,12 @@ TEST_F(EntryLookupTest, ALongLineIsWrappedAtBlanksToTheRowsOfTheMeaningList) {
     std::string joined;
     for (const std::string& row : rows) joined += (joined.empty() ? "" : " ") + row;
     EXPECT_EQ(joined, line);  // broken only at blanks, and every blank at a break is gone
-    // Every row fits beside the scroll bar, which the rows make necessary.
+    // Every row fits beside the scroll bar, which the rows make necessary, in the font rows are
+    // drawn with (the theme's, not the list's own).
     TZelListBox& meaning = *Form1->ZelListBox2;
     ASSERT_TRUE(meaning.ScrollBar().Visible());
     TCanvas& canvas = meaning.Canvas();
-    canvas.Font().Assign(meaning.Font());
+    canvas.Font().Assign(meaning.ItemFont());
     for (int i = 0; i < meaning.Items().Count(); ++i)
         EXPECT_LE(canvas.TextWidth(meaning.Items().Get(i)), meaning.ItemWidth() - TZelListBox::kTextInset) << i;
 }

@@ -6,7 +6,7 @@ namespace {
 // The wrapper breaks lines in the meaning list's font at the width its rows draw text in, with the
 // scroll bar counted in, so no row ever runs under the bar.
 void FitWrapper(TZelMemo& wrapper, const TZelListBox& meaning) {
-    wrapper.Font().Assign(meaning.Font());
+    wrapper.Font().Assign(meaning.ItemFont());
     const int rowText = meaning.ClientRect().width() - meaning.ScrollBar().Width() - TZelListBox::kTextInset;
     wrapper.SetWidth(wrapper.Width() + rowText - wrapper.WrapWidth());
 }

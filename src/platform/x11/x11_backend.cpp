@@ -676,9 +676,13 @@ private:
                 if (e.xfocus.detail == NotifyPointer || e.xfocus.detail == NotifyInferior ||
                     e.xfocus.detail == NotifyVirtual || e.xfocus.detail == NotifyNonlinearVirtual)
                     break;
-                if (e.xfocus.window == focusRequested_) break;  // the echo of our own request
-                focusRequested_ = e.xfocus.window;
-                if (HWnd hwnd = windowOf(e.xfocus.window)) input::activatedByDisplay(hwnd);
+                if (HWnd hwnd = windowOf(e.xfocus.window)) {
+                    // The echo of our own request changes nothing, unless the focus went elsewhere
+                    // in between (a window of ours unmapped before the manager focused this one).
+                    const bool echo = e.xfocus.window == focusRequested_ && activeWindow() == hwnd;
+                    focusRequested_ = e.xfocus.window;
+                    if (!echo) input::activatedByDisplay(hwnd);
+                }
                 break;
             case FocusOut:
                 // Another program grabbed the keyboard (a window switcher, a screen lock).

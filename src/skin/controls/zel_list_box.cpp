@@ -600,6 +600,11 @@ TZelThemeChoice TZelListBox::ListTheme() const {
     return ThemeUse().Choose([](TZelTheme& t, const AnsiString& object) { return t.IsListBoxDefined(0, object); });
 }
 
+const TFont& TZelListBox::ItemFont(std::uint8_t state) const {
+    const TZelThemeChoice theme = ListTheme();
+    return theme ? theme.Theme->Fonts().ObjectFont(zelfont::ListItemTextNormal + state, theme.Object) : Font();
+}
+
 void TZelListBox::PaintBorder() {
     // A theme draws the whole list, its border included.
     if (!ListTheme()) TZelControl::PaintBorder();
@@ -646,7 +651,7 @@ void TZelListBox::DrawItem(int index, const plat::Rect& rect, const TZelThemeCho
             const int y = rect.top + rect.height() / 2;
             dc.fillRect({rect.left + 5, y, rect.right - 3, y + 1}, Font().Color());
         } else if (theme) {
-            const TFont& font = theme.Theme->Fonts().ObjectFont(zelfont::ListItemTextNormal + state, theme.Object);
+            const TFont& font = ItemFont(state);
             canvas.Font().Assign(font);
             theme.Theme->DrawListBoxItem(0, canvas, theme.Object, {rect, state});
             DrawItemText(text, rect, font.Color());

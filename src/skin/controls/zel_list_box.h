@@ -65,6 +65,9 @@ public:
     int ItemWidth() const;
     // Item text starts this far into the item.
     static constexpr int kTextInset = 2;
+    // The font a row in the given state is drawn with: the theme's list item font when a theme
+    // paints the list, else the list's own font.
+    const TFont& ItemFont(std::uint8_t state = 0) const;
     TZelScrollBar& ScrollBar() const { return *scrollBar_; }
 
     int ItemHeight() const { return itemHeight_; }
