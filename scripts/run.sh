@@ -23,9 +23,14 @@ wait 200
 screenshot $shots/1-progress.png
 wait 1500
 screenshot $shots/2-main.png
-key Tab
-wait 50
-screenshot $shots/3-main-tab.png
+click Form1.ZelListBox1 20 40
+wait 100
+screenshot $shots/3-lookup.png
+click Form1.ZelMenuBar1 60 8
+wait 100
+screenshot $shots/3-menu.png
+key Escape
+key Escape
 show Form3
 wait 50
 screenshot $shots/4-reading.png
