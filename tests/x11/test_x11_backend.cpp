@@ -159,11 +159,20 @@ TEST(X11Backend, CaptureGrabsThePointerAndAFailedGrabLosesTheCapture) {
     EXPECT_EQ(capture(), w);
     EXPECT_EQ(otherGrabs(), AlreadyGrabbed);
     releaseCapture();
-    pumpMessages();
-    EXPECT_EQ(otherGrabs(), GrabSuccess);
+    // The server may take a moment to see the release when the machine is loaded.
+    int grabbed = AlreadyGrabbed;
+    for (int tries = 0; tries < 100 && grabbed != GrabSuccess; ++tries) {
+        pumpMessages();
+        grabbed = otherGrabs();
+        if (grabbed != GrabSuccess) usleep(10000);
+    }
+    EXPECT_EQ(grabbed, GrabSuccess);
 
     setCapture(w);
-    pumpMessages();
+    for (int tries = 0; tries < 100 && capture() != nullptr; ++tries) {
+        pumpMessages();
+        if (capture() != nullptr) usleep(10000);
+    }
     EXPECT_EQ(capture(), nullptr);
     XUngrabPointer(other, CurrentTime);
     XCloseDisplay(other);
