@@ -33,13 +33,11 @@ struct ProgramWindows {
         for (TOrvListBox* records : {Form1->OrvListBox1, Form1->OrvListBox2}) records->Clear();
         Form1->ZelListBox1->Items().Clear();
         std::ostringstream notes;
-        CatalogueBuilder({*Form2->FileListBox1, *Form2->OrvListBox1, *Form2->ZelProgressBar1, *Form2->ZelProgressBar2,
-                          *Form1->OrvListBox2, *Form1->OrvListBox1, *Form1->ZelListBox1, *Form1->ZelLabel8},
-                         *reader, [](const Exception& e) { throw e; }, notes)
+        CatalogueBuilder(ProgramCatalogueParts(), *reader, [](const Exception& e) { throw e; }, notes)
             .Build();
     }
 
-    const AnsiString folder = plat::fromNativePath(NARVIL_DIST_DIR) + "\\";
+    const AnsiString folder = plat::fromNativePath(NARVIL_DIST_DIR) + "/";
     std::unique_ptr<ArchiveMemberReader> reader;
 };
 
@@ -65,8 +63,7 @@ void BM_Lookup(benchmark::State& state) {
     windows->Build();
     Form1->Show();
     plat::updateWindow(Form1->Handle());
-    const EntryLookupParts parts{*Form1->ZelListBox1, *Form1->OrvListBox1, *Form1->OrvListBox2, *Form1->ZelLabel6,
-                                 *Form1->ZelLabel7,   *Form1->ZelMemo1,    *Form1->ZelListBox2, *Form3};
+    const EntryLookupParts parts = ProgramLookupParts();
     int row = 0;
     for (auto _ : state) {
         Form1->ZelListBox1->SetItemIndex(row);

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     plat::setBackend(std::make_unique<plat::HeadlessBackend>(plat::Size{640, 480}));
     narvil::CreateProgramWindows();
     Form2->Timer1->SetEnabled(false);
-    reader = std::make_unique<ArchiveMemberReader>(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, "/nonexistent\\");
+    reader = std::make_unique<ArchiveMemberReader>(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, "/nonexistent/");
     return 0;
 }
 
@@ -37,9 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (TOrvListBox* records : {Form1->OrvListBox1, Form1->OrvListBox2}) records->Clear();
     Form1->ZelListBox1->Items().Clear();
     std::ostringstream notes;
-    CatalogueBuilder builder({*Form2->FileListBox1, *Form2->OrvListBox1, *Form2->ZelProgressBar1, *Form2->ZelProgressBar2,
-                              *Form1->OrvListBox2, *Form1->OrvListBox1, *Form1->ZelListBox1, *Form1->ZelLabel8},
-                             *reader, [](const Exception&) {}, notes);
+    CatalogueBuilder builder(ProgramCatalogueParts(), *reader, [](const Exception&) {}, notes);
     Form2->OrvListBox1->Items().SetText(index);
     try {
         builder.AddIndex(0, 1, "a.oop");

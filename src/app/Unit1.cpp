@@ -4,7 +4,6 @@
 #include "app/Unit3.h"
 #include "app/Unit4.h"
 #include "app/Unit5.h"
-#include "app/catalogue/EntryLookup.h"
 #include "platform/os/shell.h"
 #include "runtime/ClassRegistry.h"
 
@@ -26,6 +25,11 @@ void TForm1::FormClose(TObject*, TCloseAction& Action) {
     Form2->Close();
 }
 
+EntryLookupParts ProgramLookupParts() {
+    return {*Form1->ZelListBox1, *Form1->OrvListBox1, *Form1->OrvListBox2, *Form1->ZelLabel6,
+            *Form1->ZelLabel7,   *Form1->ZelMemo1,    *Form1->ZelListBox2, *Form3};
+}
+
 void TForm1::ZelListBox1Click(TObject*) {
     if (lookingUp_) return;
     const struct Busy {
@@ -34,8 +38,7 @@ void TForm1::ZelListBox1Click(TObject*) {
         ~Busy() { flag = false; }
     } busy(lookingUp_);
     ArchiveMemberReader reader(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, plat::programDirectory());
-    LookUpEntry({*ZelListBox1, *OrvListBox1, *OrvListBox2, *ZelLabel6, *ZelLabel7, *ZelMemo1, *ZelListBox2, *Form3},
-                reader);
+    LookUpEntry(ProgramLookupParts(), reader);
 }
 
 void TForm1::CustomItem3Click(TObject*) {

@@ -1,5 +1,6 @@
 // The main window: the name list, the meaning of the picked name, its provider and description.
 #pragma once
+#include "app/catalogue/EntryLookup.h"
 #include "components/OrvListBox.h"
 #include "components/OrvStarter.h"
 #include "runtime/Forms.h"
@@ -56,3 +57,6 @@ private:
 };
 
 extern TForm1* Form1;
+
+// The controls of the main window and the reading notice that a lookup uses.
+EntryLookupParts ProgramLookupParts();

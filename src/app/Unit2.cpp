@@ -1,7 +1,6 @@
 #include "app/Unit2.h"
 #include <iostream>
 #include "app/Unit1.h"
-#include "app/catalogue/CatalogueBuilder.h"
 #include "platform/os/clock.h"
 #include "platform/os/shell.h"
 #include "runtime/Application.h"
@@ -11,13 +10,16 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2(TComponent* owner) : TForm(owner) { InitializeForm("Unit2"); }
 
+CatalogueParts ProgramCatalogueParts() {
+    return {*Form2->FileListBox1, *Form2->OrvListBox1, *Form2->ZelProgressBar1, *Form2->ZelProgressBar2,
+            *Form1->OrvListBox2,  *Form1->OrvListBox1, *Form1->ZelListBox1,     *Form1->ZelLabel8};
+}
+
 // Runs once: the timer is switched off first, so however long the work takes it never fires again.
 void TForm2::Timer1Timer(TObject*) {
     Timer1->SetEnabled(false);
     ArchiveMemberReader reader(*OrvStarter1, *OrvFileCtrl1, plat::programDirectory());
-    CatalogueBuilder({*FileListBox1, *OrvListBox1, *ZelProgressBar1, *ZelProgressBar2, *Form1->OrvListBox2,
-                      *Form1->OrvListBox1, *Form1->ZelListBox1, *Form1->ZelLabel8},
-                     reader, [](const Exception& e) { Application->HandleException(e); }, std::cerr)
+    CatalogueBuilder(ProgramCatalogueParts(), reader, [](const Exception& e) { Application->HandleException(e); }, std::cerr)
         .Build();
     Hide();
     plat::sleepMs(100);

@@ -1,5 +1,6 @@
 // The progress window shown while the catalogue is built; the application's main window.
 #pragma once
+#include "app/catalogue/CatalogueBuilder.h"
 #include "components/OrvFileCtrl.h"
 #include "components/OrvListBox.h"
 #include "components/OrvStarter.h"
@@ -32,3 +33,6 @@ public:
 };
 
 extern TForm2* Form2;
+
+// The controls of the progress and main windows that the catalogue build fills.
+CatalogueParts ProgramCatalogueParts();

@@ -1,17 +1,10 @@
 #include "runtime/ClassRegistry.h"
+#include "runtime/SysUtils.h"
 #include <map>
 #include <memory>
 #include "platform/os/codepage.h"
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (plat::upperCp1251(a[i]) != plat::upperCp1251(b[i])) return false;
-    }
-    return true;
-}
 
 // Keys compared with letter case ignored (stored names are ASCII identifiers).
 struct NoCaseLess {
@@ -45,7 +38,7 @@ std::map<std::type_index, std::vector<std::pair<std::string, int>>>& EnumNames()
 template <class Entry>
 const Entry* FindNamed(const std::vector<std::pair<std::string, Entry>>& list, std::string_view name) {
     for (auto& [n, e] : list) {
-        if (SameName(n, name)) return &e;
+        if (SameText(n, name)) return &e;
     }
     return nullptr;
 }
@@ -70,7 +63,7 @@ const TClassInfo* TClassInfo::Parent() const { return parentName_.empty() ? null
 
 bool TClassInfo::InheritsFrom(std::string_view className) const {
     for (const TClassInfo* c = this; c; c = c->Parent()) {
-        if (SameName(c->name_, className)) return true;
+        if (SameText(c->name_, className)) return true;
     }
     return false;
 }
@@ -80,7 +73,7 @@ TComponent* TClassInfo::Create(TComponent* owner) const { return factory_ ? fact
 const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const {
     for (const TClassInfo* c = this; c; c = c->Parent()) {
         for (const TPropertyInfo& p : c->properties_) {
-            if (SameName(p.name, name)) return &p;
+            if (SameText(p.name, name)) return &p;
         }
     }
     return nullptr;
@@ -113,7 +106,7 @@ std::vector<const TPropertyInfo*> TClassInfo::Properties() const {
 void TClassInfo::AddProperty(TPropertyInfo p) {
     // A class may publish a base's property again with its own setter: the newest one wins.
     for (TPropertyInfo& existing : properties_) {
-        if (SameName(existing.name, p.name)) {
+        if (SameText(existing.name, p.name)) {
             existing = std::move(p);
             return;
         }
@@ -200,8 +193,8 @@ std::int64_t ToInteger(const TValue& v, TLoadContext& ctx) {
 
 bool ToBool(const TValue& v, TLoadContext& ctx) {
     if (v.kind == TValue::Kind::Ident) {
-        if (SameName(v.text, "True")) return true;
-        if (SameName(v.text, "False")) return false;
+        if (SameText(v.text, "True")) return true;
+        if (SameText(v.text, "False")) return false;
     }
     WrongKind(v, ctx, "True or False");
 }

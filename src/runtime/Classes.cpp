@@ -8,16 +8,9 @@
 #include <unordered_map>
 #include "platform/os/codepage.h"
 #include "runtime/ClassRegistry.h"
+#include "runtime/SysUtils.h"
 
 namespace {
-
-bool SameTextAscii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (plat::upperCp1251(a[i]) != plat::upperCp1251(b[i])) return false;
-    }
-    return true;
-}
 
 std::vector<TComponent*>& GlobalComponents() {
     static std::vector<TComponent*> roots;
@@ -117,7 +110,7 @@ int TComponent::ComponentIndex() const {
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
     for (TComponent* c : components_) {
-        if (SameTextAscii(c->name_, name)) return c;
+        if (SameText(c->name_, name)) return c;
     }
     return nullptr;
 }
@@ -243,7 +236,7 @@ void TCollection::Changed() {
 
 TComponent* FindGlobalComponent(std::string_view name) {
     for (TComponent* c : GlobalComponents()) {
-        if (SameTextAscii(c->Name(), name)) return c;
+        if (SameText(c->Name(), name)) return c;
     }
     return nullptr;
 }

@@ -314,7 +314,7 @@ bool TCustomForm::IsShortCut(const TWMKey& key) {
     const auto handlers = shortCutHandlers_;
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
         if (it->second(key)) return true;
-    return shortCutHandler_ && shortCutHandler_(key);
+    return false;
 }
 
 // An activated window gives the focus back to the control that had it, else to its first tab stop.
@@ -357,11 +357,6 @@ int TCustomForm::AddShortCutHandler(TShortCutHandler handler) {
 
 void TCustomForm::RemoveShortCutHandler(int id) {
     std::erase_if(shortCutHandlers_, [id](const auto& entry) { return entry.first == id; });
-}
-
-TShortCutHandler TCustomForm::SetShortCutHandler(TShortCutHandler handler) {
-    std::swap(handler, shortCutHandler_);
-    return handler;
 }
 
 TKeyMenuHandler TCustomForm::SetKeyMenuHandler(TKeyMenuHandler handler) {

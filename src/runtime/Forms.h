@@ -87,8 +87,6 @@ public:
     bool DialogChar(char ch);
     int AddShortCutHandler(TShortCutHandler handler);
     void RemoveShortCutHandler(int id);
-    // The handler asked after those added; the previous one is returned.
-    TShortCutHandler SetShortCutHandler(TShortCutHandler handler);
     // The key-menu command goes to the installed handler first; the previous one is returned.
     TKeyMenuHandler SetKeyMenuHandler(TKeyMenuHandler handler);
 
@@ -154,7 +152,6 @@ private:
     TWinControl* activeControl_ = nullptr;  // compared only: it may have been freed
     std::vector<std::pair<int, TShortCutHandler>> shortCutHandlers_;
     int nextShortCutHandler_ = 1;
-    TShortCutHandler shortCutHandler_;
     TKeyMenuHandler keyMenuHandler_;
     TCanvas canvas_;
 };

@@ -66,13 +66,9 @@ protected:
             "' '" + (folder / archive).string() + "'" + names + " >/dev/null");
     }
 
-    CatalogueParts Parts() const {
-        return {*Form2->FileListBox1, *Form2->OrvListBox1, *Form2->ZelProgressBar1, *Form2->ZelProgressBar2,
-                *Form1->OrvListBox2, *Form1->OrvListBox1, *Form1->ZelListBox1, *Form1->ZelLabel8};
-    }
     CatalogueBuilder Builder() {
-        return CatalogueBuilder(Parts(), *reader, [this](const Exception& e) { reports.push_back(Utf8(e.Message)); },
-                                notes);
+        return CatalogueBuilder(ProgramCatalogueParts(), *reader,
+                                [this](const Exception& e) { reports.push_back(Utf8(e.Message)); }, notes);
     }
 
     std::vector<std::string> FolderContents() const {

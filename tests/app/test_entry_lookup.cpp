@@ -16,15 +16,11 @@ protected:
         Form1->Show();
         pump();
     }
-    EntryLookupParts Parts() const {
-        return {*Form1->ZelListBox1, *Form1->OrvListBox1, *Form1->OrvListBox2, *Form1->ZelLabel6,
-                *Form1->ZelLabel7,   *Form1->ZelMemo1,    *Form1->ZelListBox2, *Form3};
-    }
     // Picks row `row` (-1: none) and looks it up; the error's message, or "" when it went well.
     std::string LookUp(int row) {
         Form1->ZelListBox1->SetItemIndex(row);
         try {
-            LookUpEntry(Parts(), *reader);
+            LookUpEntry(ProgramLookupParts(), *reader);
         } catch (const Exception& e) {
             return Utf8(e.Message);
         }

@@ -15,6 +15,7 @@ ArchiveMemberReader::ArchiveMemberReader(TOrvStarter& archiver, TOrvFileCtrl& fi
     : archiver_(archiver), files_(files), folder_(folder) {
     archiver_.SetDefaultDir(folder_);
     archiver_.SetCommand(folder_ + "Rar.exe");
+    archiver_.WhileWaiting = PaintExposedWindows;
 }
 
 void ArchiveMemberReader::Read(const AnsiString& arguments, const AnsiString& member, TStrings& lines) {
@@ -22,14 +23,7 @@ void ArchiveMemberReader::Read(const AnsiString& arguments, const AnsiString& me
     // A file of that name from before would otherwise pass for the member when the archiver fails.
     files_.DeleteFiles(path);
     archiver_.SetParameters(arguments);
-    {
-        const struct Painting {
-            TOrvStarter& archiver;
-            explicit Painting(TOrvStarter& a) : archiver(a) { archiver.WhileWaiting = PaintExposedWindows; }
-            ~Painting() { archiver.WhileWaiting = nullptr; }
-        } painting(archiver_);
-        archiver_.Execute();
-    }
+    archiver_.Execute();
     // A waited-for start keeps its process handle until the next start.
     const bool started = archiver_.Process().valid();
     try {

@@ -11,7 +11,8 @@ class EArchiverStartError : public EFOpenError { using EFOpenError::EFOpenError;
 
 class ArchiveMemberReader {
 public:
-    // Points the starter at "Rar.exe" in `folder` (a path ending in a backslash) and runs it there.
+    // Points the starter at "Rar.exe" in `folder` (a path ending in a path delimiter) and runs it there;
+    // while it runs, windows are painted and all other input waits.
     ArchiveMemberReader(TOrvStarter& archiver, TOrvFileCtrl& files, const AnsiString& folder);
 
     const AnsiString& Folder() const { return folder_; }

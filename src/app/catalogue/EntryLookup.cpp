@@ -40,13 +40,13 @@ void ShowEntryText(TZelMemo& wrapper, TZelListBox& meaning) {
 
 void LookUpEntry(const EntryLookupParts& parts, ArchiveMemberReader& reader) {
     const int picked = parts.nameList.ItemIndex();
-    const auto archive = [&] { return StrToInt(parts.nameRecords.ItemColumn(picked, 2)); };
-    parts.provider.SetCaption(parts.archiveRecords.ItemColumn(archive(), 0));
-    parts.description.SetCaption(parts.archiveRecords.ItemColumn(archive(), 1));
+    const int archive = StrToInt(parts.nameRecords.ItemColumn(picked, 2));
+    parts.provider.SetCaption(parts.archiveRecords.ItemColumn(archive, 0));
+    parts.description.SetCaption(parts.archiveRecords.ItemColumn(archive, 1));
 
     NoticeShown notice(parts.notice);
     try {
-        const AnsiString archiveName = parts.archiveRecords.ItemColumn(archive(), 3);
+        const AnsiString archiveName = parts.archiveRecords.ItemColumn(archive, 3);
         const AnsiString id = parts.nameRecords.ItemColumn(picked, 1);
         const AnsiString arguments = EntryExtractionArguments(archiveName, id);
         reader.Read(arguments, id + ".txt", parts.wrapper.Lines());

@@ -151,13 +151,11 @@ void TZelControl::BordersChanged() {
 plat::Rect TZelControl::ClientRect() const { return bevels_.ClientRect({0, 0, Width(), Height()}); }
 
 void TZelControl::DoEnter() {
-    focused_ = true;
     Invalidate();
     TCustomControl::DoEnter();
 }
 
 void TZelControl::DoExit() {
-    focused_ = false;
     Invalidate();
     TCustomControl::DoExit();
 }

@@ -121,8 +121,8 @@ public:
     int BorderWidth() const { return bevels_.BorderWidth; }
     void SetBorderWidth(int width);
 
-    // Whether the control has the focus, as its last enter and exit said.
-    bool HasFocus() const { return focused_; }
+    // Whether the control has the keyboard focus.
+    bool HasFocus() const { return Focused(); }
     // The control less its border and bevels.
     plat::Rect ClientRect() const override;
 
@@ -144,5 +144,4 @@ protected:
 private:
     TZelBevels bevels_;
     TZelBevelKind bevelKind_ = TZelBevelKind::bkNone;
-    bool focused_ = false;
 };

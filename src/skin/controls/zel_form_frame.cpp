@@ -6,26 +6,6 @@
 #include "skin/controls/zel_buffered_paint.h"
 #include "skin/controls/zel_form_fallback.h"
 
-namespace {
-
-int partOfButton(int kind) {
-    switch (kind) {
-        case zelbutton::SysMenu: return zelpart::SysMenu;
-        case zelbutton::Close: return zelpart::Close;
-        case zelbutton::Help: return zelpart::Help;
-        case zelbutton::Minimize:
-        case zelbutton::RestoreFromMin: return zelpart::Minimize;
-        case zelbutton::Maximize:
-        case zelbutton::RestoreFromMax: return zelpart::Maximize;
-        case zelbutton::RollUp:
-        case zelbutton::RollDown: return zelpart::RollUp;
-        case zelbutton::Tray: return zelpart::Tray;
-        default: return zelpart::Nothing;
-    }
-}
-
-}  // namespace
-
 plat::Rect TZelDefaultForm::FrameRectOf(int width, int height) const {
     const int shadow = shadow_.Enabled() && windowState_ != TZelWindowState::wsMaximized ? shadow_.Size() : 0;
     return {0, 0, std::max(0, width - shadow), std::max(0, height - shadow)};
@@ -80,7 +60,7 @@ void TZelDefaultForm::DrawFrame(TCanvas& canvas) {
     for (int kind = 0; kind < zelbutton::Count; ++kind) {
         if (kind == zelbutton::SysMenu) continue;
         const plat::Rect r = ZelFallbackButtonRect(borderStyle_, info.Rect, info.Buttons, kind);
-        if (!r.empty()) ZelFallbackDrawButton(dc, r, kind, ButtonState(partOfButton(kind)));
+        if (!r.empty()) ZelFallbackDrawButton(dc, r, kind, ButtonState(ZelPartOfButton(kind)));
     }
 }
 
@@ -103,19 +83,19 @@ void TZelDefaultForm::PaintFrame() {
     dc->excludeClipRect(client);
     TCanvasBinding binding(canvas_, *dc);
 
+    if (performance_ == TZelFormPerformance::pfPersistentBuffer) {
+        if (!persistentBuffer_) persistentBuffer_ = std::make_unique<TZelBitmap>();
+        if (persistentBuffer_->Width() < whole.width() || persistentBuffer_->Height() < whole.height())
+            persistentBuffer_->SetSize(whole.width(), whole.height());
+        DrawFrame(persistentBuffer_->Canvas());
+        persistentBuffer_->DrawRect(*dc, 0, 0, whole);
+        return;
+    }
     if (performance_ != TZelFormPerformance::pfNoBuffer) {
-        TZelBitmap own;
-        TZelBitmap* buffer = &own;
-        if (performance_ == TZelFormPerformance::pfSharedBuffer) {
-            buffer = &ZelSharedBuffer({whole.width(), whole.height()});
-        } else if (performance_ == TZelFormPerformance::pfPersistentBuffer) {
-            if (!persistentBuffer_) persistentBuffer_ = std::make_unique<TZelBitmap>();
-            buffer = persistentBuffer_.get();
-        }
-        if (buffer->Width() < whole.width() || buffer->Height() < whole.height())
-            buffer->SetSize(whole.width(), whole.height());
-        DrawFrame(buffer->Canvas());
-        buffer->DrawRect(*dc, 0, 0, whole);
+        const TZelPerformance buffer = performance_ == TZelFormPerformance::pfSharedBuffer
+                                           ? TZelPerformance::pfSharedBuffer
+                                           : TZelPerformance::pfDoubleBuffer;
+        ZelPaintBuffered(canvas_, {whole.width(), whole.height()}, buffer, [&] { DrawFrame(canvas_); });
         return;
     }
     // Only the caption strip is composed off-screen: it changes most and shows flicker most.

@@ -40,25 +40,27 @@ std::uint16_t ZelCaptionButtons(TZelBorderStyle style, TZelBorderIcons icons, TZ
     return bits;
 }
 
-int ZelPresentPart(int part, std::uint16_t buttons) {
-    using namespace zelbutton;
-    auto any = [buttons](std::initializer_list<int> kinds) {
-        for (int k : kinds)
-            if (buttons & (1u << k)) return true;
-        return false;
-    };
-    bool present = true;
-    switch (part) {
-        case zelpart::Close: present = any({Close}); break;
-        case zelpart::Help: present = any({Help}); break;
-        case zelpart::Minimize: present = any({Minimize, RestoreFromMin}); break;
-        case zelpart::Maximize: present = any({Maximize, RestoreFromMax}); break;
-        case zelpart::RollUp: present = any({RollUp, RollDown}); break;
-        case zelpart::Tray: present = any({Tray}); break;
-        case zelpart::SysMenu: present = any({SysMenu}); break;
-        default: break;
+int ZelPartOfButton(int kind) {
+    switch (kind) {
+        case zelbutton::SysMenu: return zelpart::SysMenu;
+        case zelbutton::Close: return zelpart::Close;
+        case zelbutton::Help: return zelpart::Help;
+        case zelbutton::Minimize:
+        case zelbutton::RestoreFromMin: return zelpart::Minimize;
+        case zelbutton::Maximize:
+        case zelbutton::RestoreFromMax: return zelpart::Maximize;
+        case zelbutton::RollUp:
+        case zelbutton::RollDown: return zelpart::RollUp;
+        case zelbutton::Tray: return zelpart::Tray;
+        default: return zelpart::Nothing;
     }
-    return present ? part : zelpart::Caption;
+}
+
+int ZelPresentPart(int part, std::uint16_t buttons) {
+    if (!ZelIsCaptionButton(part)) return part;
+    for (int kind = 0; kind < zelbutton::Count; ++kind)
+        if ((buttons & (1u << kind)) && ZelPartOfButton(kind) == part) return part;
+    return zelpart::Caption;
 }
 
 bool ZelIsCaptionButton(int part) { return part >= zelpart::Close && part <= zelpart::SysMenu; }

@@ -20,6 +20,8 @@ constexpr int Client = 0, Caption = 1, Left = 2, Top = 3, Right = 4, Bottom = 5,
 int ZelWindowKind(TZelBorderStyle style);
 // The caption buttons present (bit n: button kind n).
 std::uint16_t ZelCaptionButtons(TZelBorderStyle style, TZelBorderIcons icons, TZelWindowState state);
+// The frame part a caption button kind is pressed in (state pairs share one); Nothing for others.
+int ZelPartOfButton(int kind);
 // A caption button part counts only when one of its buttons is present; elsewhere it is caption.
 int ZelPresentPart(int part, std::uint16_t buttons);
 bool ZelIsCaptionButton(int part);

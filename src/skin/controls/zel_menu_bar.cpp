@@ -217,17 +217,16 @@ void TZelMenuBar::HookForm() {
     UnhookForm();
     if (!form) return;
     hookedForm_ = form;
-    previousShortCuts_ = form->SetShortCutHandler(
-        [this](const TWMKey& key) { return IsShortCut(key) || (previousShortCuts_ && previousShortCuts_(key)); });
+    shortCutHandler_ = form->AddShortCutHandler([this](const TWMKey& key) { return IsShortCut(key); });
     previousKeyMenu_ =
         form->SetKeyMenuHandler([this](char ch) { return KeyMenu(ch) || (previousKeyMenu_ && previousKeyMenu_(ch)); });
 }
 
 void TZelMenuBar::UnhookForm() {
     if (!hookedForm_) return;
-    hookedForm_->SetShortCutHandler(std::move(previousShortCuts_));
+    hookedForm_->RemoveShortCutHandler(shortCutHandler_);
     hookedForm_->SetKeyMenuHandler(std::move(previousKeyMenu_));
-    previousShortCuts_ = nullptr;
+    shortCutHandler_ = 0;
     previousKeyMenu_ = nullptr;
     hookedForm_ = nullptr;
 }

@@ -86,7 +86,7 @@ private:
     AnsiString popupThemeObject_ = "default";
     bool routesFormKeys_ = true;
     TCustomForm* hookedForm_ = nullptr;
-    TShortCutHandler previousShortCuts_;
+    int shortCutHandler_ = 0;  // the id of the bar's handler among its form's
     TKeyMenuHandler previousKeyMenu_;
     bool relayouting_ = false;
     int endedByKey_ = 0;  // the Alt or F10 whose press ended the last menu, until its release

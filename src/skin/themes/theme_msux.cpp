@@ -45,6 +45,10 @@ void TZelThemeMsStyles::ClearContent() {
 void TZelThemeMsStyles::ReadContent(TStream& stream) {
     msux::TPackedContent content;
     if (!msux::ReadPackedTheme(stream, content, nullptr)) throw EReadError("Packed theme: the magic is missing");
+    TakeContent(std::move(content));
+}
+
+void TZelThemeMsStyles::TakeContent(msux::TPackedContent&& content) {
     ClearContent();
     Name = std::move(content.Name);
     ini_.SetText(content.IniText);
@@ -74,16 +78,12 @@ bool TZelThemeMsStyles::LoadFromStream(TStream& stream) {
     saved_.Clear();
     try {
         msux::TPackedContent content;
-        TMemoryStream packed;
-        if (!msux::ReadPackedTheme(stream, content, &packed)) {
+        // The bytes read are kept as the unshifted copy, before any object keys or appends images.
+        if (!msux::ReadPackedTheme(stream, content, &saved_)) {
             Build();
             return false;
         }
-        Name = std::move(content.Name);
-        ini_.SetText(content.IniText);
-        for (auto& image : content.Images) images_.Add(std::move(image));
-        // The bytes just read are the unshifted copy: taken before any object keys or appends images.
-        saved_.LoadFromStream(packed);
+        TakeContent(std::move(content));
         Build();
         return true;
     } catch (...) {
@@ -116,11 +116,9 @@ void TZelThemeMsStyles::Assign(const TPersistent& source) {
     TZelTheme::Assign(source);
     const auto* other = dynamic_cast<const TZelThemeMsStyles*>(&source);
     if (!other) return;
-    TMemoryStream copy;
-    msux::WritePackedTheme(copy, other->Name, other->ini_.Text(), other->images_);
-    copy.SetPosition(0);
-    ReadContent(copy);
+    // The other theme's content, packed, becomes this one's unshifted copy; the rebuild reads it.
     saved_.Clear();
+    msux::WritePackedTheme(saved_, other->Name, other->ini_.Text(), other->images_);
     Rebuild();
 }
 

@@ -13,6 +13,10 @@
 #include "skin/themes/theme_msuxobjects.h"
 #include "skin/themes/zel_theme.h"
 
+namespace msux {
+struct TPackedContent;
+}
+
 class TZelThemeMsStyles : public TZelTheme {
 public:
     TZelThemeMsStyles();
@@ -117,6 +121,7 @@ public:
 private:
     // Reads the packed form into this theme's content (name, description, images).
     void ReadContent(TStream& stream);
+    void TakeContent(msux::TPackedContent&& content);
     void ClearContent();
     // Objects, metrics, colours and fonts from the content as it is.
     void Build();

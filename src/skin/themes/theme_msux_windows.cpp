@@ -12,7 +12,6 @@ constexpr int kToolWindow = 6;
 
 bool framed(int kind) { return kind == 0 || kind == 1; }
 bool has(const TZelWindowInfo& info, int button) { return (info.Buttons & (1u << button)) != 0; }
-bool hasAny(const TZelWindowInfo& info, int a, int b) { return has(info, a) || has(info, b); }
 
 // The caption text cut to the width: the longest start that fits with "..." after it.
 WideString shortened(plat::Dc& dc, const WideString& text, int width) {
@@ -58,24 +57,16 @@ Rect TZelThemeMsStyles::WindowButtonRect(int kind, const TZelWindowInfo& info, c
     const int side = kind == kToolWindow ? smallCaptionBarHeight_ - 2 : captionBarHeight_ - borderWidth_;
     const Rect r0{w.right - border - 1 - side, border + 1, w.right - border - 1, w.top + border + 1 + side};
     const auto movedLeft = [&](int steps) { return r0.offset(-steps * (side + 2), 0); };
-    const bool close = has(info, zelbutton::Close);
-    const bool maxOrRestore = hasAny(info, zelbutton::Maximize, zelbutton::RestoreFromMax);
-    const bool minOrRestore = hasAny(info, zelbutton::Minimize, zelbutton::RestoreFromMin);
-    switch (buttonKind) {
-    case zelbutton::SysMenu: {
+    if (buttonKind == zelbutton::SysMenu) {
         const Rect c = WindowClientRect(kind, w, object);
         return {c.left, 5, c.left + side, side + 5};
     }
-    case zelbutton::Close:
-        return r0;
-    case zelbutton::Help:
-        return movedLeft(int(close) + int(maxOrRestore) + int(minOrRestore));
-    case zelbutton::Maximize:
-    case zelbutton::RestoreFromMax:
-        return movedLeft(int(close));
-    default:  // minimize and restore from minimized
-        return movedLeft(int(close) + int(maxOrRestore));
+    int steps = 0;
+    for (std::uint16_t group : zelbutton::Slots) {
+        if (group & (1u << buttonKind)) return movedLeft(steps);
+        if (info.Buttons & group) ++steps;
     }
+    return kZelNullRect;
 }
 
 int TZelThemeMsStyles::WindowHitTest(int kind, const TZelWindowInfo& info, const AnsiString& object, int y, int x) {
@@ -136,12 +127,7 @@ void TZelThemeMsStyles::DrawWindowCaption(int kind, TCanvas& canvas, const AnsiS
     Rect r = rect;
     if (framed(kind)) {
         int groups = 0;
-        for (const auto& [a, b] : {std::pair{zelbutton::Close, zelbutton::Close},
-                                   {zelbutton::Maximize, zelbutton::RestoreFromMax},
-                                   {zelbutton::Minimize, zelbutton::RestoreFromMin},
-                                   {zelbutton::Help, zelbutton::Help}, {zelbutton::Tray, zelbutton::Tray},
-                                   {zelbutton::RollUp, zelbutton::RollDown}})
-            groups += hasAny(info, a, b) ? 1 : 0;
+        for (std::uint16_t group : zelbutton::Slots) groups += (info.Buttons & group) ? 1 : 0;
         const int available = info.Rect.width() - 2 * borderWidth_ - captionBarHeight_ * groups;
         if (r.width() > available) r.right = available;
     }
