@@ -2,9 +2,7 @@
 //   narvil-theme info FILE.theme          name, description size, every image with size and flags
 //   narvil-theme unpack FILE.theme DIR    the description, a PNG per image and the image list
 //   narvil-theme pack DIR FILE.theme      the reverse
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "theme_folder.h"
 
@@ -18,11 +16,7 @@ int usage() {
 }
 
 msux::TPackedContent readTheme(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string data = bytes.str();
+    const std::string data = themefolder::ReadFile(path);
     TMemoryStream stream;
     stream.WriteBuffer(data.data(), std::int64_t(data.size()));
     stream.SetPosition(0);
@@ -46,11 +40,7 @@ void info(const msux::TPackedContent& content) {
 void writeTheme(msux::TPackedContent content, const std::string& path) {
     TZelBitmapList images;
     for (auto& image : content.Images) images.Add(std::move(image));
-    TMemoryStream packed;
-    msux::WritePackedTheme(packed, content.Name, content.IniText, images);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(packed.Memory()), std::streamsize(packed.Size()));
-    if (!out.flush()) throw std::runtime_error("cannot write " + path);
+    themefolder::WriteTheme(path, content.Name, content.IniText, images);
 }
 
 }  // namespace

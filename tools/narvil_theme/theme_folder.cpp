@@ -11,24 +11,30 @@ namespace fs = std::filesystem;
 
 namespace themefolder {
 
-namespace {
-
-constexpr const char* kDescription = "theme.ini";
-constexpr const char* kManifest = "theme.txt";
-
-void writeFile(const fs::path& path, std::string_view bytes) {
+void WriteFile(const fs::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
     if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
-std::string readFile(const fs::path& path) {
+std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
 }
+
+void WriteTheme(const fs::path& path, std::string_view name, std::string_view iniText, const TZelBitmapList& images) {
+    TMemoryStream packed;
+    msux::WritePackedTheme(packed, name, iniText, images);
+    WriteFile(path, {reinterpret_cast<const char*>(packed.Memory()), std::size_t(packed.Size())});
+}
+
+namespace {
+
+constexpr const char* kDescription = "theme.ini";
+constexpr const char* kManifest = "theme.txt";
 
 std::string withoutLineEnd(std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -41,7 +47,7 @@ fs::path imagePath(const fs::path& folder, const AnsiString& key) { return folde
 
 void Unpack(const msux::TPackedContent& content, const fs::path& folder) {
     fs::create_directories(folder);
-    writeFile(folder / kDescription, content.IniText);
+    WriteFile(folder / kDescription, content.IniText);
     std::string manifest = content.Name + "\n";
     for (const auto& image : content.Images) {
         // The key becomes a file name: one that could leave the folder is refused.
@@ -58,13 +64,13 @@ void Unpack(const msux::TPackedContent& content, const fs::path& folder) {
         if (image->AlphaBlend) manifest += " alphablend";
         manifest += "\n";
     }
-    writeFile(folder / kManifest, manifest);
+    WriteFile(folder / kManifest, manifest);
 }
 
 msux::TPackedContent Pack(const fs::path& folder) {
     msux::TPackedContent content;
-    content.IniText = readFile(folder / kDescription);
-    std::istringstream manifest(readFile(folder / kManifest));
+    content.IniText = ReadFile(folder / kDescription);
+    std::istringstream manifest(ReadFile(folder / kManifest));
     std::string line;
     if (!std::getline(manifest, line)) throw std::runtime_error((folder / kManifest).string() + ": the theme name is missing");
     content.Name = withoutLineEnd(line);
@@ -82,7 +88,7 @@ msux::TPackedContent Pack(const fs::path& folder) {
                                           ": unknown flag \"" + flag + "\"");
         }
         const fs::path png = imagePath(folder, key);
-        const std::string bytes = readFile(png);
+        const std::string bytes = ReadFile(png);
         plat::Surface surface;
         std::string error;
         if (!plat::decodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), surface, error))

@@ -3,10 +3,19 @@
 // one line per image in stream order: its key, a tab, and its flags ("transparent", "alphablend").
 #pragma once
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "skin/themes/theme_msux_stream.h"
 
 namespace themefolder {
+
+// Whole files; each raises std::runtime_error naming the file that could not be read or written.
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+// The packed form of a theme written to a file.
+void WriteTheme(const std::filesystem::path& path, std::string_view name, std::string_view iniText,
+                const TZelBitmapList& images);
 
 // Raises std::runtime_error naming the file that could not be written.
 void Unpack(const msux::TPackedContent& content, const std::filesystem::path& folder);

@@ -11,12 +11,6 @@ namespace {
 
 Shape box(const plat::Rect& r) { return roundRect(r.left, r.top, r.right, r.bottom, 0); }
 
-FaceState state5(int index) {
-    static constexpr FaceState kStates[] = {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled,
-                                            FaceState::Focused};
-    return kStates[index % 5];
-}
-
 // A light band with a soft vertical gradient, as behind bars and headers.
 void paintBand(TZelBitmap& bmp, const plat::Rect& f, bool vertical) {
     fill(bmp, f, box(f),
@@ -56,7 +50,7 @@ void paintChevron(TZelBitmap& bmp, const plat::Rect& f, int index, bool vertical
 
 // Tool bar buttons are flat until the pointer comes: normal is keyed through.
 void paintToolButton(TZelBitmap& bmp, const plat::Rect& f, int index) {
-    const FaceState state = state5(index);
+    const FaceState state = faceState(index, 5);
     if (state == FaceState::Normal || state == FaceState::Disabled) {
         fillRect(bmp, f, kMagenta);
         return;
@@ -134,7 +128,7 @@ void addBarImages(ImageSet& set) {
     set.Add("Blue\\TOOLBARBUTTON.bmp", 22, 22, 5, kFace, paintToolButton);
     set.Add("Blue\\TOOLBARDROPDOWN.bmp", 13, 22, 5, kFace, [](TZelBitmap& bmp, const plat::Rect& f, int i) {
         paintToolButton(bmp, f, i);
-        paintArrow(bmp, f, Direction::Down, state5(i), 3.0);
+        paintArrow(bmp, f, Direction::Down, faceState(i, 5), 3.0);
     });
     set.Add("Blue\\TOOLBARSPLIT.bmp", 22, 22, 5, kFace, paintToolButton);
     set.AddOnKeyedGround("Blue\\TOOLBARSEPARATOR.bmp", 6, 22, 1, [](TZelBitmap& bmp, const plat::Rect& f, int) {
@@ -166,6 +160,6 @@ void addBarImages(ImageSet& set) {
         paintToolButton(bmp, f, i);
         const double cx = (f.left + f.right) / 2.0, cy = (f.top + f.bottom) / 2.0;
         fill(bmp, f, unite(segment(cx - 3, cy - 3, cx + 3, cy + 3, 1.5), segment(cx - 3, cy + 3, cx + 3, cy - 3, 1.5)),
-             Gradient(glyphColor(state5(i))));
+             Gradient(glyphColor(faceState(i, 5))));
     });
 }

@@ -9,12 +9,6 @@ using namespace palette;
 
 namespace {
 
-// Check box and radio button frames come in groups of four: normal, hot, pressed, disabled.
-FaceState markState(int index) {
-    static constexpr FaceState kStates[] = {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled};
-    return kStates[index % 4];
-}
-
 void paintBoxBack(TZelBitmap& bmp, const plat::Rect& f, FaceState state, const Shape& outer, const Shape& inner) {
     const Rgb border = state == FaceState::Disabled ? kBorderDisabled : state == FaceState::Normal ? kBorder : kBorderHot;
     const Rgb top = state == FaceState::Pressed ? Rgb{208, 220, 236} : state == FaceState::Disabled ? Rgb{242, 244, 247} : kWhite;
@@ -27,7 +21,7 @@ void paintBoxBack(TZelBitmap& bmp, const plat::Rect& f, FaceState state, const S
 
 // Frames 1-4 unchecked, 5-8 checked, 9-12 mixed.
 void paintCheckBox(TZelBitmap& bmp, const plat::Rect& f, int index) {
-    const FaceState state = markState(index);
+    const FaceState state = faceState(index, 4);
     const double l = f.left, t = f.top, r = f.right, b = f.bottom;
     paintBoxBack(bmp, f, state, roundRect(l, t, r, b, 2), roundRect(l + 1, t + 1, r - 1, b - 1, 1));
     const Rgb mark = state == FaceState::Disabled ? kGrayText : kAccent;
@@ -41,19 +35,13 @@ void paintCheckBox(TZelBitmap& bmp, const plat::Rect& f, int index) {
 
 // Frames 1-4 unchecked, 5-8 checked.
 void paintRadio(TZelBitmap& bmp, const plat::Rect& f, int index) {
-    const FaceState state = markState(index);
+    const FaceState state = faceState(index, 4);
     const double cx = (f.left + f.right) / 2.0, cy = (f.top + f.bottom) / 2.0;
     paintBoxBack(bmp, f, state, circle(cx, cy, 6.4), circle(cx, cy, 5.4));
     if (index >= 4) {
         const Rgb mark = state == FaceState::Disabled ? kGrayText : kAccent;
         fill(bmp, f, circle(cx, cy, 2.6), Gradient({{0, lighter(mark, 0.3)}, {1, darker(mark, 0.15)}}, cy - 3, cy + 3));
     }
-}
-
-FaceState buttonState(int index) {
-    static constexpr FaceState kStates[] = {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled,
-                                            FaceState::Focused};
-    return kStates[index % 5];
 }
 
 // A sunken rounded trough, light inside. Its corners keep the face colour: progress and track
@@ -78,7 +66,7 @@ void paintChunk(TZelBitmap& bmp, const plat::Rect& f, bool vertical) {
 }
 
 void paintThumb(TZelBitmap& bmp, const plat::Rect& f, int index, Direction pointing) {
-    const FaceState state = buttonState(index);
+    const FaceState state = faceState(index, 5);
     const double l = f.left, t = f.top, r = f.right, b = f.bottom;
     const double cx = (l + r) / 2, cy = (t + b) / 2;
     std::vector<std::pair<double, double>> points;
@@ -99,7 +87,7 @@ void paintThumb(TZelBitmap& bmp, const plat::Rect& f, int index, Direction point
 void addButtonImages(ImageSet& set) {
     // 18 x 21 frames: normal, hot, pressed, disabled, focused; drawn with margins 8, 8, 3, 5.
     set.Add("Blue\\BUTTON.bmp", 18, 21, 5, kFace,
-            [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintFace(bmp, f, buttonState(i), 3); });
+            [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintFace(bmp, f, faceState(i, 5), 3); });
     set.Add("Blue\\CHECKBOX.bmp", 13, 13, 12, kFace, paintCheckBox);
     set.Add("Blue\\RADIOBUTTON.bmp", 13, 13, 8, kFace, paintRadio);
     // The group box frame: a thin rounded line around a keyed centre.
@@ -111,8 +99,8 @@ void addButtonImages(ImageSet& set) {
 
     const auto spin = [](Direction d) {
         return [d](TZelBitmap& bmp, const plat::Rect& f, int i) {
-            paintFace(bmp, f, buttonState(i), 2);
-            paintArrow(bmp, f, d, buttonState(i), 3.0);
+            paintFace(bmp, f, faceState(i, 5), 2);
+            paintArrow(bmp, f, d, faceState(i, 5), 3.0);
         };
     };
     set.Add("Blue\\SPINUP.bmp", 15, 10, 4, kFace, spin(Direction::Up));
@@ -120,8 +108,8 @@ void addButtonImages(ImageSet& set) {
     set.Add("Blue\\SPINUPHORZ.bmp", 10, 15, 4, kFace, spin(Direction::Right));
     set.Add("Blue\\SPINDOWNHORZ.bmp", 10, 15, 4, kFace, spin(Direction::Left));
     set.Add("Blue\\COMBOBUTTON.bmp", 17, 20, 4, kWhite, [](TZelBitmap& bmp, const plat::Rect& f, int i) {
-        paintFace(bmp, f, buttonState(i), 2);
-        paintArrow(bmp, f, Direction::Down, buttonState(i));
+        paintFace(bmp, f, faceState(i, 5), 2);
+        paintArrow(bmp, f, Direction::Down, faceState(i, 5));
     });
 
     set.Add("Blue\\PROGRESSTRACK.bmp", 10, 10, 1, kFace,
@@ -137,7 +125,7 @@ void addButtonImages(ImageSet& set) {
     set.Add("Blue\\TRACKVERT.bmp", 4, 8, 1, kFace,
             [](TZelBitmap& bmp, const plat::Rect& f, int) { paintTrough(bmp, f, true); });
     const auto thumb = [](int rounded) {
-        return [rounded](TZelBitmap& bmp, const plat::Rect& f, int i) { paintFace(bmp, f, buttonState(i), rounded); };
+        return [rounded](TZelBitmap& bmp, const plat::Rect& f, int i) { paintFace(bmp, f, faceState(i, 5), rounded); };
     };
     set.Add("Blue\\TRACKBARTHUMB.bmp", 11, 21, 5, kFace, thumb(3));
     set.Add("Blue\\TRACKBARTHUMBVERT.bmp", 21, 11, 5, kFace, thumb(3));

@@ -4,6 +4,8 @@
 #include "paint.h"
 
 enum class FaceState { Normal, Hot, Pressed, Disabled, Focused };
+// The state of frame `index` of an image whose frames repeat every `cycle` states in this order.
+inline FaceState faceState(int index, int cycle) { return FaceState(index % cycle); }
 
 // The face inside f: a rounded border, a vertical gradient and, when focused, an inner ring.
 // Pixels outside the rounded border are keyed when keyCorners is set.

@@ -1,26 +1,18 @@
 // narvil_theme_builder <description.ini> <theme name> <output.theme>
 // Draws every image of the theme, checks them against the image paths that the description names,
 // and writes the packed theme.
-#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
 
 #include "image_set.h"
+#include "theme_folder.h"
 #include "runtime/SysUtils.h"
 #include "skin/themes/theme_msux_ini.h"
 #include "skin/themes/theme_msux_stream.h"
 #include "skin/themes/theme_msux_values.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The image keys that the description's image keys name, from its lines as written.
 std::set<AnsiString> namedImages(const std::string& iniText) {
@@ -44,7 +36,7 @@ int main(int argc, char** argv) {
     }
     try {
         TZelMemIniFile ini;
-        ini.SetText(readFile(argv[1]));
+        ini.SetText(themefolder::ReadFile(argv[1]));
         const AnsiString iniText = ini.Text();
 
         ImageSet set;
@@ -70,11 +62,7 @@ int main(int argc, char** argv) {
             if (!named.count(key)) std::cerr << argv[1] << ": the image " << key << " is never named\n", consistent = false;
         if (!consistent) return 1;
 
-        TMemoryStream packed;
-        msux::WritePackedTheme(packed, argv[2], iniText, images);
-        std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(packed.Memory()), std::streamsize(packed.Size()));
-        if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[3]);
+        themefolder::WriteTheme(argv[3], argv[2], iniText, images);
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "narvil_theme_builder: " << e.what() << "\n";

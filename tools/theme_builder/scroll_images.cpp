@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kBar = 17;  // the scroll bar's thickness
 
-FaceState partState(int index) {
-    static constexpr FaceState kStates[] = {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled};
-    return kStates[index % 4];
-}
-
 // Arrows and thumbs sit one pixel inside the track so that a light gutter frames them.
 plat::Rect inset(const plat::Rect& f) { return {f.left + 1, f.top + 1, f.right - 1, f.bottom - 1}; }
 
@@ -32,21 +27,21 @@ void paintTrack(TZelBitmap& bmp, const plat::Rect& f, bool vertical, bool lower)
 void addScrollImages(ImageSet& set) {
     static constexpr Direction kArrows[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
     set.Add("Blue\\SCROLLARROWS.bmp", kBar, kBar, 16, kTrack, [](TZelBitmap& bmp, const plat::Rect& f, int i) {
-        const FaceState state = partState(i);
+        const FaceState state = faceState(i, 4);
         paintFace(bmp, inset(f), state, 2.5, false);
         paintArrow(bmp, f, kArrows[i / 4], state, 3.5);
     });
     set.Add("Blue\\SCROLLTHUMBHORZ.bmp", 18, kBar, 4, kTrack, [](TZelBitmap& bmp, const plat::Rect& f, int i) {
-        paintFace(bmp, inset(f), partState(i), 3, false);
+        paintFace(bmp, inset(f), faceState(i, 4), 3, false);
     });
     set.Add("Blue\\SCROLLTHUMBVERT.bmp", kBar, 18, 4, kTrack, [](TZelBitmap& bmp, const plat::Rect& f, int i) {
-        paintFace(bmp, inset(f), partState(i), 3, false);
+        paintFace(bmp, inset(f), faceState(i, 4), 3, false);
     });
     // Grippers are drawn at their own size in the thumb's middle, so their ground is keyed.
     set.AddOnKeyedGround("Blue\\SCROLLGRIPHORZ.bmp", 8, 8, 4,
-            [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintGrip(bmp, f, false, partState(i)); });
+            [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintGrip(bmp, f, false, faceState(i, 4)); });
     set.AddOnKeyedGround("Blue\\SCROLLGRIPVERT.bmp", 8, 8, 4,
-            [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintGrip(bmp, f, true, partState(i)); });
+            [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintGrip(bmp, f, true, faceState(i, 4)); });
     set.Add("Blue\\SCROLLTRACKHORZ.bmp", 8, kBar, 1, kTrack,
             [](TZelBitmap& bmp, const plat::Rect& f, int) { paintTrack(bmp, f, false, false); });
     set.Add("Blue\\SCROLLTRACKVERT.bmp", kBar, 8, 1, kTrack,
