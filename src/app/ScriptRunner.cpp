@@ -11,7 +11,7 @@
 #include "runtime/Dump.h"
 #include "runtime/Application.h"
 #include "runtime/Forms.h"
-#include "skin/controls/zel_menu_dump.h"
+#include "skin/menus/zel_menu_dump.h"
 #include "skin/themes/zel_theme_dump.h"
 
 namespace narvil {

@@ -4,13 +4,13 @@
 #include "components/OrvListBox.h"
 #include "components/OrvStarter.h"
 #include "runtime/Forms.h"
-#include "skin/controls/zel_form.h"
+#include "skin/form/zel_form.h"
 #include "skin/controls/zel_fx_button.h"
 #include "skin/controls/zel_group_box.h"
 #include "skin/controls/zel_label.h"
 #include "skin/controls/zel_list_box.h"
 #include "skin/controls/zel_memo.h"
-#include "skin/controls/zel_menu_bar.h"
+#include "skin/menus/zel_menu_bar.h"
 #include "skin/themes/zel_engine.h"
 
 class TForm1 : public TForm {

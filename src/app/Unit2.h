@@ -7,7 +7,7 @@
 #include "runtime/ExtCtrls.h"
 #include "runtime/FileCtrl.h"
 #include "runtime/Forms.h"
-#include "skin/controls/zel_form.h"
+#include "skin/form/zel_form.h"
 #include "skin/controls/zel_label.h"
 #include "skin/controls/zel_message.h"
 #include "skin/controls/zel_progress_bar.h"

@@ -1,7 +1,7 @@
 // The notice shown while one entry is read from its archive.
 #pragma once
 #include "runtime/Forms.h"
-#include "skin/controls/zel_form.h"
+#include "skin/form/zel_form.h"
 #include "skin/controls/zel_label.h"
 #include "skin/themes/zel_engine.h"
 

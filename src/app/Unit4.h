@@ -2,7 +2,7 @@
 #pragma once
 #include "components/OrvLabelFill.h"
 #include "runtime/Forms.h"
-#include "skin/controls/zel_form.h"
+#include "skin/form/zel_form.h"
 #include "skin/controls/zel_fx_button.h"
 #include "skin/controls/zel_label.h"
 #include "skin/themes/zel_engine.h"

@@ -1,7 +1,7 @@
 // The window that explains how to support the author, shown modally.
 #pragma once
 #include "runtime/Forms.h"
-#include "skin/controls/zel_form.h"
+#include "skin/form/zel_form.h"
 #include "skin/controls/zel_fx_button.h"
 #include "skin/controls/zel_label.h"
 #include "skin/themes/zel_engine.h"

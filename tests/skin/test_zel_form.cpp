@@ -8,9 +8,9 @@
 #include "runtime/ClassRegistry.h"
 #include "runtime/FormReader.h"
 #include "runtime/runtime_fixture.h"
-#include "skin/controls/zel_form.h"
-#include "skin/controls/zel_item_view.h"
-#include "skin/controls/zel_menu_bar.h"
+#include "skin/form/zel_form.h"
+#include "skin/menus/zel_item_view.h"
+#include "skin/menus/zel_menu_bar.h"
 #include "skin/themes/zel_theme_manager.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "platform/os/codepage.h"
 #include "skin/controls/zel_button.h"
-#include "skin/controls/zel_item_view.h"
-#include "skin/controls/zel_menu_bar.h"
-#include "skin/controls/zel_popup_menu.h"
-#include "skin/controls/zel_popup_window.h"
+#include "skin/menus/zel_item_view.h"
+#include "skin/menus/zel_menu_bar.h"
+#include "skin/menus/zel_popup_menu.h"
+#include "skin/menus/zel_popup_window.h"
 #include "skinned_form_fixture.h"
 
 namespace {

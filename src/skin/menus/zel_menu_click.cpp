@@ -1,9 +1,9 @@
-#include "skin/controls/zel_menu_click.h"
+#include "skin/menus/zel_menu_click.h"
 
 #include "platform/window/user.h"
 #include "runtime/Controls.h"
-#include "skin/controls/zel_item.h"
-#include "skin/controls/zel_item_view.h"
+#include "skin/menus/zel_item.h"
+#include "skin/menus/zel_item_view.h"
 
 namespace {
 

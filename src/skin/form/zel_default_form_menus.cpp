@@ -2,7 +2,7 @@
 // replaced by, a menu of the application's), and the menu bar that takes shortcut keys and
 // keyboard activation.
 #include "platform/os/codepage.h"
-#include "skin/controls/zel_default_form.h"
+#include "skin/form/zel_default_form.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "skin/controls/zel_menu_paint.h"
+#include "skin/menus/zel_menu_paint.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "platform/os/metrics.h"
 #include "runtime/Graphics.h"
 #include "skin/controls/zel_control_text.h"
-#include "skin/controls/zel_item.h"
-#include "skin/controls/zel_item_view.h"
+#include "skin/menus/zel_item.h"
+#include "skin/menus/zel_item_view.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "skin/controls/zel_menu_bar.h"
+#include "skin/menus/zel_menu_bar.h"
 
 #include "platform/os/metrics.h"
 #include "runtime/ClassRegistry.h"
-#include "skin/controls/zel_item_view.h"
-#include "skin/controls/zel_menu_paint.h"
+#include "skin/menus/zel_item_view.h"
+#include "skin/menus/zel_menu_paint.h"
 #include "skin/themes/zel_theme_manager.h"
 
 namespace {

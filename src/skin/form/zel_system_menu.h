@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "runtime/SysUtils.h"
-#include "skin/controls/zel_form_parts.h"
-#include "skin/controls/zel_item.h"
+#include "skin/form/zel_form_parts.h"
+#include "skin/menus/zel_item.h"
 
 enum class TZelSystemMenuAction { None, Restore, Minimize, Maximize, RollUp, Tray, Close };
 

@@ -1,9 +1,9 @@
-#include "skin/controls/zel_menu_dump.h"
+#include "skin/menus/zel_menu_dump.h"
 
 #include "platform/os/codepage.h"
 #include "runtime/Dump.h"
-#include "skin/controls/zel_item.h"
-#include "skin/controls/zel_item_view.h"
+#include "skin/menus/zel_item.h"
+#include "skin/menus/zel_item_view.h"
 
 std::string ZelDumpMenuLevels() {
     std::string out;

@@ -10,7 +10,7 @@
 #include "platform/window/user.h"
 #include "runtime/Classes.h"
 #include "runtime/Graphics.h"
-#include "skin/controls/zel_menu_paint.h"
+#include "skin/menus/zel_menu_paint.h"
 #include "skin/themes/zel_theme.h"
 
 class TWinControl;

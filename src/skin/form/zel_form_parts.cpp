@@ -1,4 +1,4 @@
-#include "skin/controls/zel_form_parts.h"
+#include "skin/form/zel_form_parts.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "skin/controls/zel_default_form.h"
+#include "skin/form/zel_default_form.h"
 
 #include <algorithm>
 

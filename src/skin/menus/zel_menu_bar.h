@@ -6,8 +6,8 @@
 
 #include "runtime/Forms.h"
 #include "skin/controls/zel_control.h"
-#include "skin/controls/zel_item.h"
-#include "skin/controls/zel_popup_menu_options.h"
+#include "skin/menus/zel_item.h"
+#include "skin/menus/zel_popup_menu_options.h"
 
 class TZelMenuBarView;
 

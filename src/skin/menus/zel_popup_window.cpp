@@ -1,11 +1,11 @@
-#include "skin/controls/zel_popup_window.h"
+#include "skin/menus/zel_popup_window.h"
 
 #include <algorithm>
 
 #include "runtime/Controls.h"
-#include "skin/controls/zel_item.h"
-#include "skin/controls/zel_menu_paint.h"
-#include "skin/controls/zel_popup_menu_options.h"
+#include "skin/menus/zel_item.h"
+#include "skin/menus/zel_menu_paint.h"
+#include "skin/menus/zel_popup_menu_options.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "runtime/Forms.h"
-#include "skin/controls/zel_item_view.h"
+#include "skin/menus/zel_item_view.h"
 #include "skin/controls/zel_window_options.h"
 
 class TZelCustomThemeLink;

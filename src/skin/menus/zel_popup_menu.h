@@ -3,8 +3,8 @@
 #pragma once
 #include "platform/types.h"
 #include "runtime/Classes.h"
-#include "skin/controls/zel_item.h"
-#include "skin/controls/zel_popup_menu_options.h"
+#include "skin/menus/zel_item.h"
+#include "skin/menus/zel_popup_menu_options.h"
 
 class TZelCustomThemeLink;
 

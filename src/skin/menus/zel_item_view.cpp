@@ -1,12 +1,12 @@
-#include "skin/controls/zel_item_view.h"
+#include "skin/menus/zel_item_view.h"
 
 #include <algorithm>
 
 #include "platform/os/codepage.h"
 #include "runtime/Controls.h"
 #include "skin/controls/zel_control_text.h"
-#include "skin/controls/zel_item.h"
-#include "skin/controls/zel_menu_paint.h"
+#include "skin/menus/zel_item.h"
+#include "skin/menus/zel_menu_paint.h"
 
 TZelItemView::TZelItemView(TZelItem& root, TWinControl& control, bool horizontal)
     : TComponent(nullptr), root_(&root), control_(&control), horizontal_(horizontal) {}

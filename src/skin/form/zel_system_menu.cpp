@@ -1,4 +1,4 @@
-#include "skin/controls/zel_system_menu.h"
+#include "skin/form/zel_system_menu.h"
 
 #include "platform/window/messages.h"
 

@@ -1,4 +1,4 @@
-#include "skin/controls/zel_popup_menu_options.h"
+#include "skin/menus/zel_popup_menu_options.h"
 
 #include "runtime/ClassRegistry.h"
 

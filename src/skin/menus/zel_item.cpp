@@ -1,4 +1,4 @@
-#include "skin/controls/zel_item.h"
+#include "skin/menus/zel_item.h"
 
 #include <algorithm>
 #include <unordered_map>

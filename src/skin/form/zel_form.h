@@ -3,7 +3,7 @@
 // background come from the theme when it defines the window kind, else from TZelDefaultForm.
 #pragma once
 #include "skin/controls/zel_control.h"
-#include "skin/controls/zel_default_form.h"
+#include "skin/form/zel_default_form.h"
 #include "skin/themes/zel_theme_manager.h"
 
 class TZelForm : public TZelDefaultForm, public TZelThemeClient {

@@ -1,4 +1,4 @@
-#include "skin/controls/zel_hook.h"
+#include "skin/form/zel_hook.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Mouse input in a skinned frame: caption buttons that act on release over themselves, moving by
 // the caption (with edge snapping), sizing by the edges, and the hot button that follows the pointer.
-#include "skin/controls/zel_default_form.h"
+#include "skin/form/zel_default_form.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The frame's own geometry and look, and the painting of the frame into the window.
-#include "skin/controls/zel_default_form.h"
+#include "skin/form/zel_default_form.h"
 
 #include "platform/os/codepage.h"
 #include "skin/bitmap/zel_bitmap.h"
 #include "skin/controls/zel_buffered_paint.h"
-#include "skin/controls/zel_form_fallback.h"
+#include "skin/form/zel_form_fallback.h"
 
 plat::Rect TZelDefaultForm::FrameRectOf(int width, int height) const {
     const int shadow = shadow_.Enabled() && windowState_ != TZelWindowState::wsMaximized ? shadow_.Size() : 0;

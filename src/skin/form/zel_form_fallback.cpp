@@ -1,4 +1,4 @@
-#include "skin/controls/zel_form_fallback.h"
+#include "skin/form/zel_form_fallback.h"
 
 #include "platform/os/metrics.h"
 #include "platform/os/system_colors.h"

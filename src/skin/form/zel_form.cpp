@@ -1,4 +1,4 @@
-#include "skin/controls/zel_form.h"
+#include "skin/form/zel_form.h"
 
 #include "runtime/ClassRegistry.h"
 #include "skin/bitmap/zel_bitmap.h"

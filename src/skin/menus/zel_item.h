@@ -9,7 +9,7 @@
 #include "platform/draw/gdi.h"
 #include "runtime/Classes.h"
 #include "runtime/Messages.h"
-#include "skin/controls/zel_popup_menu_options.h"
+#include "skin/menus/zel_popup_menu_options.h"
 
 class TZelCustomThemeLink;
 

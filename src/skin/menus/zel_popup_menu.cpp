@@ -1,9 +1,9 @@
-#include "skin/controls/zel_popup_menu.h"
+#include "skin/menus/zel_popup_menu.h"
 
 #include "runtime/ClassRegistry.h"
 #include "runtime/Forms.h"
-#include "skin/controls/zel_item_view.h"
-#include "skin/controls/zel_popup_window.h"
+#include "skin/menus/zel_item_view.h"
+#include "skin/menus/zel_popup_window.h"
 
 TZelPopupMenu::TZelPopupMenu(TComponent* owner) : TComponent(owner), items_(std::make_unique<TZelItem>(nullptr)) {
     items_->SetItemOwner(this);

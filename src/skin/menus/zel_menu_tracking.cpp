@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "runtime/Controls.h"
-#include "skin/controls/zel_item.h"
-#include "skin/controls/zel_item_view.h"
-#include "skin/controls/zel_menu_click.h"
-#include "skin/controls/zel_popup_window.h"
+#include "skin/menus/zel_item.h"
+#include "skin/menus/zel_item_view.h"
+#include "skin/menus/zel_menu_click.h"
+#include "skin/menus/zel_popup_window.h"
 
 namespace {
 

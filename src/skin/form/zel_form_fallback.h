@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/draw/gdi.h"
-#include "skin/controls/zel_form_parts.h"
+#include "skin/form/zel_form_parts.h"
 #include "skin/themes/zel_theme.h"
 
 // Window coordinates throughout; frame is the frame rectangle at 0, 0.
