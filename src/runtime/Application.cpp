@@ -74,17 +74,18 @@ bool TApplication::ProcessMessage() {
         return true;
     }
     if (!m.hwnd && m.message == cm::Release) {
+        const TCMObjectRef released = TCMObjectRef::From(TMessage::FromQueued(m));
         for (TCustomForm* f : Forms()) {
-            if (plat::LParam(f) == m.lParam) delete f;
+            if (released.Names(f)) delete f;
         }
         return true;
     }
     auto* form = m.hwnd ? dynamic_cast<TCustomForm*>(FindControl(plat::topLevelOf(m.hwnd))) : nullptr;
     if (form && (m.message == plat::msg::KeyDown || m.message == plat::msg::SysKeyDown)) {
-        const TWMKey key = TWMKey::From({m.message, m.wParam, m.lParam, 0});
+        const TWMKey key = TWMKey::From(TMessage::FromQueued(m));
         if (form->IsShortCut(key) || form->DialogKey(m.hwnd, key)) return true;
     }
-    if (form && m.message == plat::msg::SysChar && form->DialogChar(static_cast<char>(m.wParam))) return true;
+    if (form && m.message == plat::msg::SysChar && form->DialogChar(TWMChar::From(TMessage::FromQueued(m)).CharCode)) return true;
     plat::translateMessage(m);
     plat::dispatchMessage(m);
     return true;

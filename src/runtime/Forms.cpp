@@ -387,7 +387,7 @@ void TCustomForm::WndProc(TMessage& message) {
                 Application->Restore();
                 return;
             }
-            if (command == syscmd::KeyMenu && keyMenuHandler_ && keyMenuHandler_(static_cast<char>(message.LParam)))
+            if (command == syscmd::KeyMenu && keyMenuHandler_ && keyMenuHandler_(TWMSysCommand::From(message).Key))
                 return;
             break;
         }
@@ -400,7 +400,7 @@ void TCustomForm::WndProc(TMessage& message) {
             return;
         }
         case cm::FocusChanged:
-            if (message.LParam != plat::LParam(this)) activeControl_ = reinterpret_cast<TWinControl*>(message.LParam);
+            if (TWinControl* focused = TCMFocusChanged::From(message).Focused; focused != this) activeControl_ = focused;
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "skin/themes/zel_engine.h"
 #include "skin/themes/zel_flat_themes.h"
 #include "skin/themes/zel_theme_manager.h"
+#include "skin/zel_messages.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(ThemeManagerTest, HiddenControlsMissOnlyColourChanges) {
     public:
         using TControl::TControl;
         void WndProc(TMessage& m) override {
-            if (m.Msg == kZelThemeChangeMessage) codes.push_back(int(m.WParam));
+            if (m.Msg == zelmsg::ThemeChange) codes.push_back(int(m.WParam));
             TControl::WndProc(m);
         }
         std::vector<int> codes;

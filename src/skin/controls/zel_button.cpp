@@ -185,11 +185,12 @@ void TZelButton::KeyUp(unsigned short& key, TShiftState shift) {
 void TZelButton::WndProc(TMessage& message) {
     switch (message.Msg) {
         case plat::msg::CaptureChanged:
-            if (tracking_ && reinterpret_cast<plat::HWnd>(message.LParam) != WindowHandle()) CancelPress();
+            if (tracking_ && TWMCaptureChanged::From(message).Gainer != WindowHandle()) CancelPress();
             break;
         case cm::DialogKey: {
-            const bool enter = message.WParam == plat::WParam(plat::vk::Return) && (activeDefault_ || HasFocus());
-            const bool escape = message.WParam == plat::WParam(plat::vk::Escape) && cancel_;
+            const unsigned short key = TWMKey::From(message).CharCode;
+            const bool enter = key == plat::vk::Return && (activeDefault_ || HasFocus());
+            const bool escape = key == plat::vk::Escape && cancel_;
             if ((enter || escape) && CanFocus()) {
                 message.Result = 1;
                 Click();
@@ -198,14 +199,14 @@ void TZelButton::WndProc(TMessage& message) {
             break;
         }
         case cm::DialogChar:
-            if (ZelIsAccel(static_cast<char>(message.WParam), Caption()) && CanFocus()) {
+            if (ZelIsAccel(TWMChar::From(message).CharCode, Caption()) && CanFocus()) {
                 message.Result = 1;
                 SetFocus();
                 Click();
                 return;
             }
             break;
-        case cm::FocusChanged: FocusMovedTo(reinterpret_cast<TWinControl*>(message.LParam)); break;
+        case cm::FocusChanged: FocusMovedTo(TCMFocusChanged::From(message).Focused); break;
         default: break;
     }
     TZelControl::WndProc(message);

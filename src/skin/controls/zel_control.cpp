@@ -2,6 +2,7 @@
 
 #include "runtime/ClassRegistry.h"
 #include "skin/themes/zel_theme_manager.h"
+#include "skin/zel_messages.h"
 
 bool ZelRepaintsOnThemeChange(int code) {
     return code == zelchange::Replaced || code == zelchange::Installed || code == zelchange::Removed ||
@@ -63,7 +64,7 @@ void TZelSkinned<Base>::Notification(TComponent* component, TOperation operation
 template <class Base>
 void TZelSkinned<Base>::WndProc(TMessage& message) {
     switch (message.Msg) {
-        case kZelThemeChangeMessage: ThemeChanged(int(message.WParam)); return;
+        case zelmsg::ThemeChange: ThemeChanged(TWMCode::From(message).Code); return;
         case cm::MouseEnter: MouseEnter(); break;
         case cm::MouseLeave: MouseLeave(); break;
         default: break;

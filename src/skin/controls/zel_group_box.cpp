@@ -50,7 +50,7 @@ void TZelGroupBox::EnabledChanged() {
 }
 
 void TZelGroupBox::WndProc(TMessage& message) {
-    if (message.Msg == cm::DialogChar && ZelIsAccel(static_cast<char>(message.WParam), Caption()) && CanFocus()) {
+    if (message.Msg == cm::DialogChar && ZelIsAccel(TWMChar::From(message).CharCode, Caption()) && CanFocus()) {
         SelectNext(nullptr, true);
         message.Result = 1;
         return;

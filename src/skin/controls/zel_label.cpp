@@ -78,7 +78,7 @@ void TZelLabel::Notification(TComponent* component, TOperation operation) {
 
 void TZelLabel::WndProc(TMessage& message) {
     if (message.Msg == cm::DialogChar && focusControl_ && showAccelChar_ &&
-        ZelIsAccel(static_cast<char>(message.WParam), Caption()) && focusControl_->CanFocus()) {
+        ZelIsAccel(TWMChar::From(message).CharCode, Caption()) && focusControl_->CanFocus()) {
         focusControl_->SetFocus();
         message.Result = 1;
         return;

@@ -488,17 +488,18 @@ void TZelListBox::Click() {
 }
 
 bool TZelListBox::IsRepeatFollowedBySame(const TMessage& message) const {
-    constexpr plat::LParam kRepeat = plat::LParam(1) << 30;  // the key was down before
+    const TWMKey key = TWMKey::From(message);
     plat::Message next;
-    return (message.LParam & kRepeat) &&
-           plat::peekMessage(next, plat::PeekFlags::NoRemove, plat::msg::KeyDown, plat::msg::KeyDown) &&
-           next.hwnd == WindowHandle() && next.wParam == plat::WParam(message.WParam) && (next.lParam & kRepeat);
+    if (!key.Repeated() || !plat::peekMessage(next, plat::PeekFlags::NoRemove, plat::msg::KeyDown, plat::msg::KeyDown))
+        return false;
+    const TWMKey queued = TWMKey::From(TMessage::FromQueued(next));
+    return next.hwnd == WindowHandle() && queued.CharCode == key.CharCode && queued.Repeated();
 }
 
 void TZelListBox::WndProc(TMessage& message) {
     switch (message.Msg) {
         case plat::msg::MouseWheel:
-            WheelScroll(plat::hiWord(plat::LParam(message.WParam)));
+            WheelScroll(TWMMouseWheel::From(message).WheelDelta);
             return;
         case plat::msg::KeyDown:
             // A held key's repeats that queued up while a move was being handled make one move, so
@@ -507,7 +508,7 @@ void TZelListBox::WndProc(TMessage& message) {
             break;
         case plat::msg::CaptureChanged:
             // Taken away (by another window, or released by someone else): the press is over.
-            if (reinterpret_cast<plat::HWnd>(message.LParam) != WindowHandle()) {
+            if (TWMCaptureChanged::From(message).Gainer != WindowHandle()) {
                 EndPress(false);
                 scrollBar_->ReleasePress();
             }

@@ -5,13 +5,7 @@
 #include "platform/os/metrics.h"
 #include "runtime/ClassRegistry.h"
 #include "skin/themes/zel_theme_manager.h"
-
-namespace {
-
-// Theme states of the memo operation.
-constexpr std::uint8_t kNormal = 0, kHot = 1, kFocused = 2, kDisabled = 3;
-
-}  // namespace
+#include "skin/zel_messages.h"
 
 TZelMemo::TZelMemo(TComponent* owner) : TMemo(owner) {
     const auto bar = [this](const char* name, TZelScrollOrientation orientation) {
@@ -56,8 +50,8 @@ void TZelMemo::Notification(TComponent* component, TOperation operation) {
 
 void TZelMemo::WndProc(TMessage& message) {
     switch (message.Msg) {
-        case kZelThemeChangeMessage:
-            if (ZelRepaintsOnThemeChange(int(message.WParam))) Invalidate();
+        case zelmsg::ThemeChange:
+            if (ZelRepaintsOnThemeChange(TWMCode::From(message).Code)) Invalidate();
             return;
         case cm::MouseEnter:
         case cm::MouseLeave:
@@ -145,7 +139,7 @@ void TZelMemo::PaintFrame(const plat::Rect& all) {
         TMemo::PaintFrame(all);
         return;
     }
-    const std::uint8_t state = !Enabled() ? kDisabled : hot_ ? kHot : Focused() ? kFocused : kNormal;
+    const std::uint8_t state = !Enabled() ? zelmemo::Disabled : hot_ ? zelmemo::Hot : Focused() ? zelmemo::Focused : zelmemo::Normal;
     // Frame and background in one call: the border lies inside this memo's window, so the client
     // grown by the border is the whole box.
     theme.Theme->DrawMemo(0, Canvas(), theme.Object, {all, state});

@@ -11,9 +11,6 @@ namespace {
 // Products of a fraction are taken in extended precision and rounded half to even.
 int RoundHalfEven(long double v) { return int(std::nearbyint(v)); }
 
-// The theme's progress parts.
-constexpr std::uint8_t kVerticalTrack = 0, kHorizontalTrack = 1, kVerticalChunks = 2, kHorizontalChunks = 3,
-                       kVerticalSmooth = 4, kHorizontalSmooth = 5;
 constexpr int kSegmentGap = 2;
 
 }  // namespace
@@ -102,17 +99,17 @@ void TZelProgressBar::PaintControl() {
 
     if (choice.Theme->IsProgressTransparent(0, choice.Object)) ThemeManager().DrawParentBackground(*this, dc);
     choice.Theme->DrawProgressPart(0, Canvas(), choice.Object,
-                                   {all, Horizontal() ? kHorizontalTrack : kVerticalTrack, 0});
+                                   {all, Horizontal() ? zelprogress::HorizontalTrack : zelprogress::VerticalTrack, 0});
     const int filled = FilledLength();
     if (filled <= 0) return;
     if (Horizontal()) {
         choice.Theme->DrawProgressPart(0, Canvas(), choice.Object,
                                        {{bar.left, bar.top, bar.left + filled, bar.bottom},
-                                        smooth_ ? kHorizontalSmooth : kHorizontalChunks, 0});
+                                        smooth_ ? zelprogress::HorizontalSmooth : zelprogress::HorizontalChunks, 0});
     } else {
         choice.Theme->DrawProgressPart(0, Canvas(), choice.Object,
                                        {{bar.left, bar.bottom - filled, bar.right, bar.bottom},
-                                        smooth_ ? kVerticalSmooth : kVerticalChunks, 0});
+                                        smooth_ ? zelprogress::VerticalSmooth : zelprogress::VerticalChunks, 0});
     }
 }
 

@@ -24,12 +24,6 @@ std::int64_t RoundDiv(std::int64_t n, std::int64_t d) {
     return q;
 }
 
-// Theme part codes of the scroll bar operations.
-constexpr std::uint8_t kUpArrow = 0, kDownArrow = 1, kLeftArrow = 4, kRightArrow = 5, kHorizontalThumb = 8,
-                       kVerticalThumb = 9;
-constexpr std::uint8_t kVerticalTrack = 0, kHorizontalTrack = 1;
-constexpr std::uint8_t kNormal = 0, kPressed = 1, kHot = 2, kDisabled = 3;
-
 int ThumbSize(bool vertical) { return plat::systemMetric(vertical ? plat::sm::CyVThumb : plat::sm::CxHThumb); }
 
 plat::ColorRef Midway(plat::ColorRef a, plat::ColorRef b) {
@@ -331,9 +325,9 @@ void TZelScrollBar::EnabledChanged() {
 }
 
 std::uint8_t TZelScrollBar::ButtonState(Part part) const {
-    if (!Enabled()) return kDisabled;
-    if (pressed_ == part && PointerOnPressedPart()) return kPressed;
-    return hot_ == part ? kHot : kNormal;
+    if (!Enabled()) return zelscroll::Disabled;
+    if (pressed_ == part && PointerOnPressedPart()) return zelscroll::Pressed;
+    return hot_ == part ? zelscroll::Hot : zelscroll::Normal;
 }
 
 void TZelScrollBar::PaintControl() {
@@ -365,16 +359,16 @@ void TZelScrollBar::PaintThemed(const TZelThemeChoice& theme, const TZelScrollBa
     }
     if (showButtons_) {
         theme.Theme->DrawScrollBarPart(0, canvas, theme.Object,
-                                       {layout.DecButton, Vertical() ? kUpArrow : kLeftArrow, ButtonState(Part::DecButton)});
+                                       {layout.DecButton, Vertical() ? zelscroll::UpArrow : zelscroll::LeftArrow, ButtonState(Part::DecButton)});
         theme.Theme->DrawScrollBarPart(0, canvas, theme.Object,
-                                       {layout.IncButton, Vertical() ? kDownArrow : kRightArrow, ButtonState(Part::IncButton)});
+                                       {layout.IncButton, Vertical() ? zelscroll::DownArrow : zelscroll::RightArrow, ButtonState(Part::IncButton)});
     }
     theme.Theme->DrawScrollBarTrack(0, canvas, theme.Object,
-                                    {layout.Track, Vertical() ? kVerticalTrack : kHorizontalTrack, kNormal});
+                                    {layout.Track, Vertical() ? zelscroll::VerticalTrack : zelscroll::HorizontalTrack, zelscroll::Normal});
     if (!layout.Thumb.empty() && Enabled()) {
-        const std::uint8_t state = pressed_ == Part::Thumb ? kPressed : hot_ == Part::Thumb ? kHot : kNormal;
+        const std::uint8_t state = pressed_ == Part::Thumb ? zelscroll::Pressed : hot_ == Part::Thumb ? zelscroll::Hot : zelscroll::Normal;
         theme.Theme->DrawScrollBarPart(0, canvas, theme.Object,
-                                       {layout.Thumb, Vertical() ? kVerticalThumb : kHorizontalThumb, state});
+                                       {layout.Thumb, Vertical() ? zelscroll::VerticalThumb : zelscroll::HorizontalThumb, state});
     }
 }
 
@@ -386,8 +380,8 @@ void TZelScrollBar::PaintPlain(const TZelScrollBarLayout& layout) {
     if (showButtons_) {
         const auto arrow = [&](const plat::Rect& r, Part part, unsigned glyph) {
             const std::uint8_t state = ButtonState(part);
-            const unsigned look = state == kDisabled ? plat::dfcs::Inactive
-                                  : state == kPressed ? plat::dfcs::Pushed | plat::dfcs::Flat
+            const unsigned look = state == zelscroll::Disabled ? plat::dfcs::Inactive
+                                  : state == zelscroll::Pressed ? plat::dfcs::Pushed | plat::dfcs::Flat
                                                       : 0u;
             dc.drawFrameControl(r, plat::FrameControl::Scroll, glyph | look);
         };

@@ -6,12 +6,10 @@
 #include "platform/os/metrics.h"
 #include "runtime/Application.h"
 #include "runtime/ClassRegistry.h"
+#include "skin/zel_messages.h"
 
 namespace {
 
-constexpr plat::Msg kTrayCallback = 1388;
-constexpr plat::Msg kTrayQuery = 17684;
-constexpr plat::LParam kTrayLeftDoubleClick = 515, kTrayRightUp = 517;
 constexpr std::size_t kTrayTipLength = 63;
 constexpr int kMinTrackWidth = 140;
 
@@ -29,7 +27,7 @@ TZelDefaultForm::TZelDefaultForm(TComponent* owner) : TZelHook(owner), form_(dyn
 }
 
 TZelDefaultForm::~TZelDefaultForm() {
-    if (plat::HWnd h = Window()) plat::killTimer(h, kHoverTimer);
+    if (plat::HWnd h = Window()) plat::killTimer(h, zelmsg::FrameHoverTimer);
     if (minimizeHandler_ && Application) Application->RemoveMinimizeHandler(minimizeHandler_);
     if (shortCutHandler_ && form_) form_->RemoveShortCutHandler(shortCutHandler_);
     if (windowState_ == TZelWindowState::wsTray && Window()) plat::trayIconDelete(Window(), std::uintptr_t(this));
@@ -135,24 +133,24 @@ void TZelDefaultForm::Loaded() {
     if (!Attached()) return;
     if (form_) shortCutHandler_ = form_->AddShortCutHandler([this](const TWMKey& key) { return MenuBarShortCut(key); });
     if (pendingState_) {
-        plat::postMessage(Window(), kApplyWindowState, plat::WParam(*pendingState_), 0);
+        plat::postMessage(Window(), zelmsg::ApplyWindowState, plat::WParam(*pendingState_), 0);
     } else {
         KeepClientSize();
     }
     if (OnCreate) OnCreate(this);
     if (stayOnTop_) SetStayOnTop(true);
-    plat::setTimer(Window(), kHoverTimer, kHoverInterval);
+    plat::setTimer(Window(), zelmsg::FrameHoverTimer, kHoverInterval);
 }
 
 void TZelDefaultForm::Detached() {
-    if (plat::HWnd h = Window()) plat::killTimer(h, kHoverTimer);
+    if (plat::HWnd h = Window()) plat::killTimer(h, zelmsg::FrameHoverTimer);
     leftHeld_ = moving_ = paintSuspended_ = false;
     pressed_ = hot_ = 0;
 }
 
 void TZelDefaultForm::Reattached() {
     KeepClientSize();
-    plat::setTimer(Window(), kHoverTimer, kHoverInterval);
+    plat::setTimer(Window(), zelmsg::FrameHoverTimer, kHoverInterval);
 }
 
 // --- Messages ---
@@ -163,44 +161,46 @@ void TZelDefaultForm::DispatchMessage(TMessage& message, bool& handled) {
     switch (message.Msg) {
         case msg::NcCalcSize: CalcSize(message); return;
         case msg::NcHitTest: {
-            const int part = FramePartAt(WindowPoint(pointFromLParam(message.LParam)));
+            const int part = FramePartAt(WindowPoint(TWMNCHitTest::From(message).ScreenPos));
             message.Result = ZelHitTestAnswer(part, dragging_.Moveable(),
                                               dragging_.Sizeable() && windowState_ != TZelWindowState::wsMaximized);
             return;
         }
         case msg::NcPaint: PaintFrame(); return;
         case msg::NcActivate:
-            Activation(message.WParam != 0);
+            Activation(TWMNCActivate::From(message).Active);
             message.Result = 1;
             return;
-        case msg::NcLButtonDown: ButtonDown(pointFromLParam(message.LParam), false); return;
-        case msg::NcLButtonDblClk: ButtonDown(pointFromLParam(message.LParam), true); return;
-        case msg::NcMouseMove: PointerMoved(pointFromLParam(message.LParam)); return;
-        case msg::NcLButtonUp: ButtonUp(pointFromLParam(message.LParam)); return;
+        case msg::NcLButtonDown: ButtonDown(TWMNCMouse::From(message).ScreenPos, false); return;
+        case msg::NcLButtonDblClk: ButtonDown(TWMNCMouse::From(message).ScreenPos, true); return;
+        case msg::NcMouseMove: PointerMoved(TWMNCMouse::From(message).ScreenPos); return;
+        case msg::NcLButtonUp: ButtonUp(TWMNCMouse::From(message).ScreenPos); return;
         case msg::NcRButtonDown:
             if (!activeLook_) setActiveWindow(Window());
             return;
         case msg::NcRButtonUp: {
-            const Point screen = pointFromLParam(message.LParam);
+            const Point screen = TWMNCMouse::From(message).ScreenPos;
             if (FramePartAt(WindowPoint(screen)) == zelpart::Caption) {
                 systemMenuAt_ = screen;
                 ShowSystemMenu();
             }
             return;
         }
-        case msg::MouseMove:
+        case msg::MouseMove: {
+            const TWMMouse mouse = TWMMouse::From(message);
             if (leftHeld_) {
-                PointerMoved(clientToScreen(Window(), pointFromLParam(message.LParam)));
+                PointerMoved(clientToScreen(Window(), mouse.Pos));
                 return;
             }
-            if (hot_ != 0 && !(message.WParam & mk::LButton)) {
+            if (hot_ != 0 && !(mouse.Keys & mk::LButton)) {
                 hot_ = 0;
                 PaintFrame();
             }
             break;
+        }
         case msg::LButtonUp:
             if (leftHeld_) {
-                ButtonUp(clientToScreen(Window(), pointFromLParam(message.LParam)));
+                ButtonUp(clientToScreen(Window(), TWMMouse::From(message).Pos));
                 return;
             }
             break;
@@ -209,13 +209,13 @@ void TZelDefaultForm::DispatchMessage(TMessage& message, bool& handled) {
             if (leftHeld_ && TWMCaptureChanged::From(message).Gainer != Window()) EndFramePress();
             break;
         case msg::Timer:
-            if (message.WParam == kHoverTimer) {
+            if (TWMTimer::From(message).TimerId == zelmsg::FrameHoverTimer) {
                 HoverTick();
                 return;
             }
             break;
-        case msg::WindowPosChanging: PositionChanging(*reinterpret_cast<WindowPos*>(message.LParam)); break;
-        case msg::WindowPosChanged: PositionChanged(*reinterpret_cast<const WindowPos*>(message.LParam)); break;
+        case msg::WindowPosChanging: PositionChanging(*TWMWindowPosMsg::From(message).WindowPos); break;
+        case msg::WindowPosChanged: PositionChanged(*TWMWindowPosMsg::From(message).WindowPos); break;
         case msg::EraseBackground:
             EraseBackground(TWMEraseBkgnd::From(message).DC);
             message.Result = 1;
@@ -227,22 +227,27 @@ void TZelDefaultForm::DispatchMessage(TMessage& message, bool& handled) {
             }
             break;
         case msg::Activate:
-            if (!TWMActivate::From(message).Active && hiWord(LParam(message.WParam)) != 0 && !activeLook_) Minimize();
+            if (const TWMActivate activate = TWMActivate::From(message);
+                !activate.Active && activate.Minimized && !activeLook_)
+                Minimize();
             break;
         case msg::SysCommand:
             if (SystemCommand(message)) return;
             break;
         case msg::Close: Close(); return;
-        case kApplyWindowState:
+        case zelmsg::ApplyWindowState:
             if (pendingState_) {
                 pendingState_.reset();
-                SetWindowState(TZelWindowState(message.WParam));
+                SetWindowState(TZelWindowState(TWMCode::From(message).Code));
             }
             return;
-        case kTrayCallback:
-            if (message.LParam == kTrayLeftDoubleClick) Restore();
-            if (message.LParam == kTrayRightUp) ShowSystemMenu();
+        case zelmsg::TrayCallback:
+        {
+            const plat::Msg mouse = TWMTrayIcon::From(message).MouseMsg;
+            if (mouse == msg::LButtonDblClk) Restore();
+            if (mouse == msg::RButtonUp) ShowSystemMenu();
             return;
+        }
         default: break;
     }
     handled = false;
@@ -253,7 +258,7 @@ void TZelDefaultForm::AfterMessage(TMessage& message, bool&) {
 }
 
 void TZelDefaultForm::CalcSize(TMessage& message) {
-    auto* params = reinterpret_cast<plat::NcCalcSizeParams*>(message.LParam);
+    plat::NcCalcSizeParams* params = TWMNCCalcSize::From(message).Params;
     message.Result = 0;
     if (!params) return;
     const plat::Rect proposed = params->rect[0];
@@ -265,9 +270,10 @@ void TZelDefaultForm::CalcSize(TMessage& message) {
 
 bool TZelDefaultForm::SystemCommand(TMessage& message) {
     using namespace plat;
-    switch (TWMSysCommand::From(message).CmdType) {
+    const TWMSysCommand command = TWMSysCommand::From(message);
+    switch (command.CmdType) {
         case syscmd::KeyMenu: {
-            const char ch = char(message.LParam);
+            const char ch = command.Key;
             if (menuBar_ && !capture() && ch != ' ' && ch != '-') {
                 message.Result = MenuBarKeyMenu(ch) ? 1 : 0;
             } else if (ch == 0 || ch == ' ') {
@@ -460,7 +466,7 @@ void TZelDefaultForm::RollUp() {
 
 void TZelDefaultForm::MinimizeToTray() {
     if (RestoredFrom(TZelWindowState::wsTray)) return;
-    if (!Window() || plat::sendMessage(Window(), kTrayQuery) == 1 || !Allowed(OnMinToTray)) return;
+    if (!Window() || plat::sendMessage(Window(), zelmsg::TrayQuery) == 1 || !Allowed(OnMinToTray)) return;
     stateBefore_ = windowState_;
     windowState_ = TZelWindowState::wsTray;
     if (minimizeApplication_ && Application) {
@@ -471,7 +477,7 @@ void TZelDefaultForm::MinimizeToTray() {
     }
     AnsiString tip = minimizeApplication_ && Application ? Application->Title() : Caption();
     if (tip.size() > kTrayTipLength) tip.resize(kTrayTipLength);
-    plat::trayIconAdd({Window(), std::uintptr_t(this), kTrayCallback, tip});
+    plat::trayIconAdd({Window(), std::uintptr_t(this), zelmsg::TrayCallback, tip});
 }
 
 void TZelDefaultForm::Restore() {

@@ -23,6 +23,7 @@
 #include "skin/controls/zel_window_options.h"
 #include "skin/effects/zel_animation.h"
 #include "skin/themes/zel_theme.h"
+#include "skin/zel_messages.h"
 
 enum class TZelFormPerformance { pfNoBuffer, pfSharedBuffer, pfPersistentBuffer, pfDoubleBuffer };
 
@@ -150,9 +151,7 @@ public:
     // Keeps the client size across a frame change: the window grows or shrinks instead.
     void KeepClientSize();
 
-    static constexpr std::uintptr_t kHoverTimer = 0x5A46;
     static constexpr std::uint32_t kHoverInterval = 400;
-    static constexpr plat::Msg kApplyWindowState = 1391;
 
 protected:
     TCustomForm* Form() const { return form_; }

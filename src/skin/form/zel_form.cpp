@@ -2,6 +2,7 @@
 
 #include "runtime/ClassRegistry.h"
 #include "skin/bitmap/zel_bitmap.h"
+#include "skin/zel_messages.h"
 
 TZelForm::TZelForm(TComponent* owner) : TZelDefaultForm(owner) { ThemeManager().RegisterClient(this); }
 
@@ -100,8 +101,8 @@ void TZelForm::DrawClientBackground(TCanvas& canvas, const plat::Rect& rect) {
 }
 
 void TZelForm::Dispatch(TMessage& message) {
-    if (message.Msg != kZelThemeChangeMessage || IsLoading() || !Attached()) return;
-    switch (int(message.WParam)) {
+    if (message.Msg != zelmsg::ThemeChange || IsLoading() || !Attached()) return;
+    switch (TWMCode::From(message).Code) {
         case zelchange::Replaced:
         case zelchange::Installed:
         case zelchange::Removed: KeepClientSize(); break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/backend.h"
+#include "skin/zel_messages.h"
 
 // --- TZelHook ---
 
@@ -177,7 +178,7 @@ plat::HWnd THookList::Window() {
     if (!proc_) {
         proc_ = std::make_unique<plat::FunctionWindowProc>(
             [this](plat::HWnd h, plat::Msg m, plat::WParam w, plat::LParam l) -> plat::LResult {
-                if (m == kReinstall || m == kFree) return Handle(m, l);
+                if (m == zelmsg::HookReinstall || m == zelmsg::HookFree) return Handle(m, l);
                 return plat::defWindowProc(h, m, w, l);
             });
     }
@@ -189,10 +190,10 @@ plat::HWnd THookList::Window() {
     return window_;
 }
 
-void THookList::PostReinstall(TControlHook* chain) { plat::postMessage(Window(), kReinstall, 0, plat::LParam(chain)); }
+void THookList::PostReinstall(TControlHook* chain) { plat::postMessage(Window(), zelmsg::HookReinstall, 0, plat::LParam(chain)); }
 
 void THookList::PostFree(TControlHook* chain) {
-    if (plat::hasBackend()) plat::postMessage(Window(), kFree, 0, plat::LParam(chain));
+    if (plat::hasBackend()) plat::postMessage(Window(), zelmsg::HookFree, 0, plat::LParam(chain));
 }
 
 TControlHook* THookList::Listed(plat::LParam lParam) const {
@@ -204,7 +205,7 @@ TControlHook* THookList::Listed(plat::LParam lParam) const {
 plat::LResult THookList::Handle(plat::Msg msg, plat::LParam lParam) {
     TControlHook* chain = Listed(lParam);
     if (!chain) return 0;
-    if (msg == kReinstall) {
+    if (msg == zelmsg::HookReinstall) {
         if (!chain->Control() || chain->Empty()) return 0;
         chain->Install();
         chain->Reattach();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/Controls.h"
+#include "skin/zel_messages.h"
 
 class TControlHook;
 
@@ -80,9 +81,6 @@ private:
 // The process's chains, made on first use.
 class THookList {
 public:
-    // Private messages of the list's window; lParam names the chain.
-    static constexpr plat::Msg kReinstall = 45278, kFree = 45279;
-
     static THookList& Instance();
     ~THookList();
 

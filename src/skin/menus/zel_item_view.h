@@ -16,18 +16,6 @@
 class TWinControl;
 class TZelItem;
 
-// Menu kinds of the theme's menu operations.
-namespace zelmenu {
-constexpr int Bar = 0, Popup = 1;
-// Item states given to the theme.
-constexpr std::uint8_t Normal = 0, Hot = 1, Selected = 2, Disabled = 3;
-// Private messages: to a level's control, open the current item's submenu (wParam 1: opened from
-// the keyboard, which selects the popup's first item) or act on the current item as Enter does
-// (a press or release on it); to the hidden click window, run a click.
-constexpr plat::Msg OpenSubmenu = 1135;
-constexpr plat::Msg Enter = 1136;
-constexpr plat::Msg RunClick = 2234;
-}  // namespace zelmenu
 
 // What the levels of one menu share while it is active.
 struct TZelMenuSession {
@@ -110,6 +98,7 @@ protected:
 
 private:
     friend class TZelMenuTracker;
+    friend class TZelTrackingScope;
     TZelItem* root_;
     TWinControl* control_;
     bool horizontal_;

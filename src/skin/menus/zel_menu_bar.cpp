@@ -5,6 +5,7 @@
 #include "skin/menus/zel_item_view.h"
 #include "skin/menus/zel_menu_paint.h"
 #include "skin/themes/zel_theme_manager.h"
+#include "skin/zel_messages.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void TZelMenuBar::MouseLeave() {
 
 void TZelMenuBar::WndProc(TMessage& message) {
     // Requests that outlived their menu.
-    if ((message.Msg == zelmenu::OpenSubmenu || message.Msg == zelmenu::Enter) && !InMenuMode()) return;
+    if ((message.Msg == zelmsg::OpenSubmenu || message.Msg == zelmsg::MenuEnter) && !InMenuMode()) return;
     TZelControl::WndProc(message);
 }
 

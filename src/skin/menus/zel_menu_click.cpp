@@ -4,6 +4,7 @@
 #include "runtime/Controls.h"
 #include "skin/menus/zel_item.h"
 #include "skin/menus/zel_item_view.h"
+#include "skin/zel_messages.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void RunClick(std::uint32_t id) {
 
 plat::FunctionWindowProc& ClickProc() {
     static plat::FunctionWindowProc proc([](plat::HWnd hwnd, plat::Msg msg, plat::WParam w, plat::LParam l) {
-        if (msg != zelmenu::RunClick) return plat::defWindowProc(hwnd, msg, w, l);
+        if (msg != zelmsg::RunClick) return plat::defWindowProc(hwnd, msg, w, l);
         RunClick(std::uint32_t(l));
         return plat::LResult(0);
     });
@@ -47,5 +48,5 @@ plat::HWnd ClickWindow() {
 
 void ZelPostItemClick(TZelItem& item) {
     plat::HWnd window = ClickWindow();
-    if (!window || !plat::postMessage(window, zelmenu::RunClick, 0, plat::LParam(item.Id()))) RunClick(item.Id());
+    if (!window || !plat::postMessage(window, zelmsg::RunClick, 0, plat::LParam(item.Id()))) RunClick(item.Id());
 }

@@ -57,7 +57,7 @@ void PaintThemed(TCanvas& canvas, const TZelItem& item, const TZelMenuLook& look
     TZelTheme& theme = *look.Choice.Theme;
     const AnsiString& object = look.Choice.Object;
     const plat::Rect r = item.ItemRect();
-    TZelPartInfo part{r, std::uint8_t(item.IsSeparator() ? 1 : 0), state};
+    TZelPartInfo part{r, item.IsSeparator() ? zelmenu::Separator : zelmenu::Item, state};
     theme.DrawMenuItem(look.Kind, canvas, object, part);
     if (item.IsSeparator()) return;
     ZelSelectMenuFont(canvas, look, state);

@@ -9,6 +9,7 @@
 #include "skin/menus/zel_item_view.h"
 #include "skin/menus/zel_menu_click.h"
 #include "skin/menus/zel_popup_window.h"
+#include "skin/zel_messages.h"
 
 namespace {
 
@@ -44,6 +45,43 @@ bool IsFrameMouse(plat::Msg m) { return m >= plat::msg::NcMouseMove && m <= plat
 
 }  // namespace
 
+// What a level holds while it tracks: the tracking mark, the session, the tick timer and (for the
+// first level) the mouse capture. Taken together and given back together, also when a handler
+// throws, so that no capture or timer outlives the loop and no level keeps a session that ended.
+class TZelTrackingScope {
+public:
+    TZelTrackingScope(TZelItemView& view, TZelMenuSession& session, std::uintptr_t& timer)
+        : view_(view), session_(session), timer_(timer) {
+        view_.tracking_ = true;
+        view_.session_ = &session_;
+        timer_ = plat::setTimer(nullptr, 0, kTick);
+    }
+    ~TZelTrackingScope() {
+        plat::killTimer(nullptr, timer_);
+        timer_ = 0;
+        view_.tracking_ = false;
+        view_.session_ = nullptr;
+        if (takesCapture_ && --session_.captureCount == 0 && plat::capture() == session_.captureWindow)
+            plat::releaseCapture();
+    }
+    TZelTrackingScope(const TZelTrackingScope&) = delete;
+    TZelTrackingScope& operator=(const TZelTrackingScope&) = delete;
+
+    void TakeCapture() {
+        takesCapture_ = true;
+        if (session_.captureCount++ == 0) {
+            session_.captureWindow = view_.control_->Handle();
+            plat::setCapture(session_.captureWindow);
+        }
+    }
+
+private:
+    TZelItemView& view_;
+    TZelMenuSession& session_;
+    std::uintptr_t& timer_;
+    bool takesCapture_ = false;
+};
+
 // The loop-local state of one level's tracking.
 class TZelMenuTracker {
 public:
@@ -78,40 +116,34 @@ private:
 };
 
 void TZelMenuTracker::Run(bool byKeyboard) {
-    view_.tracking_ = true;
-    view_.session_ = &session_;
-    timer_ = plat::setTimer(nullptr, 0, kTick);
-    tickPoint_ = plat::cursorPos();
-    if (byKeyboard) {
-        view_.SetCurrent(view_.Step(nullptr, true));
-    } else if (view_.ControlScreenRect().contains(tickPoint_)) {
-        if (TZelItem* under = view_.ItemAt(view_.control_->ScreenToClient(tickPoint_))) view_.SetCurrent(under);
-    }
-    if (session_.captureCount++ == 0) {
-        session_.captureWindow = view_.control_->Handle();
-        plat::setCapture(session_.captureWindow);
+    {
+        TZelTrackingScope scope(view_, session_, timer_);
+        tickPoint_ = plat::cursorPos();
+        if (byKeyboard) {
+            view_.SetCurrent(view_.Step(nullptr, true));
+        } else if (view_.ControlScreenRect().contains(tickPoint_)) {
+            if (TZelItem* under = view_.ItemAt(view_.control_->ScreenToClient(tickPoint_))) view_.SetCurrent(under);
+        }
+        scope.TakeCapture();
+        view_.RepaintAll();
+        while (Continues()) {
+            plat::Message m;
+            if (!plat::peekMessage(m, plat::PeekFlags::Remove)) {
+                plat::waitMessage();
+                continue;
+            }
+            // A handler's failure is reported as the program's own loop would, and the menu goes on.
+            try {
+                Handle(m);
+            } catch (...) {
+                HandleMessageException();
+            }
+        }
+        // The capture went elsewhere or the owner moved: nothing stays open.
+        if (view_.tracking_) view_.EndAll();
+        if (view_.parent_) view_.parent_->RepaintAll();
     }
     view_.RepaintAll();
-    while (Continues()) {
-        plat::Message m;
-        if (!plat::peekMessage(m, plat::PeekFlags::Remove)) {
-            plat::waitMessage();
-            continue;
-        }
-        // A handler's failure is reported as the program's own loop would, and the menu goes on.
-        try {
-            Handle(m);
-        } catch (...) {
-            HandleMessageException();
-        }
-    }
-    // The capture went elsewhere or the owner moved: nothing stays open.
-    if (view_.tracking_) view_.EndAll();
-    plat::killTimer(nullptr, timer_);
-    if (view_.parent_) view_.parent_->RepaintAll();
-    view_.tracking_ = false;
-    view_.RepaintAll();
-    if (--session_.captureCount == 0 && plat::capture() == session_.captureWindow) plat::releaseCapture();
 }
 
 bool TZelMenuTracker::Continues() const {
@@ -121,12 +153,13 @@ bool TZelMenuTracker::Continues() const {
 
 void TZelMenuTracker::Handle(const plat::Message& m) {
     using namespace plat;
+    const TMessage message = TMessage::FromQueued(m);
     if (m.message == msg::Quit) {
         view_.EndAll();
-        postQuitMessage(int(m.wParam));  // left for the program's own loop
+        postQuitMessage(TWMCode::From(message).Code);  // left for the program's own loop
         return;
     }
-    if (m.message == msg::Timer && !m.hwnd && m.wParam == timer_) {
+    if (m.message == msg::Timer && !m.hwnd && TWMTimer::From(message).TimerId == timer_) {
         Tick();
         return;
     }
@@ -140,10 +173,10 @@ void TZelMenuTracker::Handle(const plat::Message& m) {
     if (m.message == msg::MouseMove) return PointerMoved(m.pt);
     if (IsSwallowedMouse(m.message) || IsKeyUp(m.message)) return;
     if (IsKeyDown(m.message)) return Key(m);
-    if (IsChar(m.message)) return Character(static_cast<char>(m.wParam));
+    if (IsChar(m.message)) return Character(TWMChar::From(message).CharCode);
     const bool ours = view_.control_->HandleAllocated() && m.hwnd == view_.control_->WindowHandle();
-    if (ours && m.message == zelmenu::OpenSubmenu) return view_.OpenCurrentSubmenu(m.wParam != 0);
-    if (ours && m.message == zelmenu::Enter) return Enter();
+    if (ours && m.message == zelmsg::OpenSubmenu) return view_.OpenCurrentSubmenu(TWMCode::From(message).Code != 0);
+    if (ours && m.message == zelmsg::MenuEnter) return Enter();
     dispatchMessage(m);
 }
 
@@ -158,7 +191,7 @@ void TZelMenuTracker::Tick() {
     if (hover_ < kHoverOpen) return;
     hover_ = 0;
     if (!session_.hoverNeedsMove && view_.ControlScreenRect().contains(now))
-        plat::postMessage(view_.control_->Handle(), zelmenu::OpenSubmenu, 0, 0);
+        plat::postMessage(view_.control_->Handle(), zelmsg::OpenSubmenu, 0, 0);
 }
 
 bool TZelMenuTracker::OnMenu(plat::Point screen) const {
@@ -205,7 +238,7 @@ void TZelMenuTracker::PointerMoved(plat::Point screen) {
         if (under && under != v->current_) {
             CloseBelow(*v);
             v->SetCurrent(under);
-            plat::postMessage(v->control_->Handle(), zelmenu::OpenSubmenu, 0, 0);
+            plat::postMessage(v->control_->Handle(), zelmsg::OpenSubmenu, 0, 0);
         }
         return;
     }
@@ -220,7 +253,7 @@ void TZelMenuTracker::CloseBelow(TZelItemView& view) {
 }
 
 // A private message rather than a key: left over after the menu ended, it means nothing to the form.
-void TZelMenuTracker::PostEnter() { plat::postMessage(view_.control_->Handle(), zelmenu::Enter, 0, 0); }
+void TZelMenuTracker::PostEnter() { plat::postMessage(view_.control_->Handle(), zelmsg::MenuEnter, 0, 0); }
 
 void TZelMenuTracker::Enter() {
     TZelItem* current = view_.current_;
@@ -237,7 +270,7 @@ void TZelMenuTracker::MoveBar(bool forward) {
     TZelItemView& bar = view_.TopView();
     CloseBelow(bar);
     bar.SetCurrent(bar.Step(bar.current_, forward));
-    plat::postMessage(bar.control_->Handle(), zelmenu::OpenSubmenu, 1, 0);
+    plat::postMessage(bar.control_->Handle(), zelmsg::OpenSubmenu, 1, 0);
 }
 
 void TZelMenuTracker::Key(const plat::Message& m) {
@@ -247,14 +280,15 @@ void TZelMenuTracker::Key(const plat::Message& m) {
     TZelItemView* parent = view_.parent_;
     const bool underBar = parent && parent->horizontal_;
     TZelItem* current = view_.current_;
-    switch (int(m.wParam)) {
+    const unsigned short key = TWMKey::From(TMessage::FromQueued(m)).CharCode;
+    switch (key) {
         case vk::Return: Enter(); return;
         case vk::Tab:
         case vk::Space: return;
         case vk::Menu:
         case vk::F10:
             view_.EndAll();
-            session_.endedByKey = int(m.wParam);
+            session_.endedByKey = key;
             return;
         case vk::Escape:
             if (bar) {

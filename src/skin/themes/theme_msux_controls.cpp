@@ -81,18 +81,21 @@ bool TZelThemeMsStyles::IsScrollBarDefined(int, const AnsiString&) { return true
 bool TZelThemeMsStyles::IsScrollBarTransparent(int, const AnsiString&) { return false; }
 
 void TZelThemeMsStyles::DrawScrollBarPart(int kind, TCanvas& canvas, const AnsiString&, const TZelPartInfo& info) {
-    constexpr int kHorizontalThumb = 8, kVerticalThumb = 9;
     if (kind != 0 || info.Rect.empty()) return;
     static constexpr int kStateFrames[] = {1, 3, 2, 4};
     int frame = frameOf(kStateFrames, info.State);
-    frame += info.Part == 1 ? 4 : info.Part == 4 ? 8 : info.Part == 5 ? 12 : 0;
+    // The arrow image holds four frames per direction: up, down, left, right.
+    frame += info.Part == zelscroll::DownArrow    ? 4
+             : info.Part == zelscroll::LeftArrow  ? 8
+             : info.Part == zelscroll::RightArrow ? 12
+                                                  : 0;
     plat::Dc& dc = ZelCanvasDc(canvas);
     const Rect& r = info.Rect;
-    if (info.Part != kHorizontalThumb && info.Part != kVerticalThumb) {
+    if (info.Part != zelscroll::HorizontalThumb && info.Part != zelscroll::VerticalThumb) {
         Obj(msuxsection::ScrollArrowBtn).Draw(dc, r, frame);
         return;
     }
-    const bool horizontal = info.Part == kHorizontalThumb;
+    const bool horizontal = info.Part == zelscroll::HorizontalThumb;
     TmsuxThemeObject& thumb = Obj(horizontal ? msuxsection::ScrollThumbBtnHorz : msuxsection::ScrollThumbBtnVert);
     const plat::Size thumbSize = frameSize(thumb, frame);
     if (horizontal ? thumbSize.cx > r.width() : thumbSize.cy > r.height()) {
@@ -113,8 +116,8 @@ void TZelThemeMsStyles::DrawScrollBarPart(int kind, TCanvas& canvas, const AnsiS
 }
 
 void TZelThemeMsStyles::DrawScrollBarTrack(int, TCanvas& canvas, const AnsiString&, const TZelPartInfo& info) {
-    if (info.Rect.empty() || (info.Part != 0 && info.Part != 1)) return;
-    Obj(info.Part == 0 ? msuxsection::ScrollUpperTrackVert : msuxsection::ScrollUpperTrackHorz)
+    if (info.Rect.empty() || (info.Part != zelscroll::VerticalTrack && info.Part != zelscroll::HorizontalTrack)) return;
+    Obj(info.Part == zelscroll::VerticalTrack ? msuxsection::ScrollUpperTrackVert : msuxsection::ScrollUpperTrackHorz)
         .Draw(ZelCanvasDc(canvas), info.Rect, 1);
 }
 
@@ -160,21 +163,21 @@ void TZelThemeMsStyles::DrawMemo(int, TCanvas& canvas, const AnsiString&, const 
     plat::Dc& dc = ZelCanvasDc(canvas);
     TmsuxThemeObject& edit = Obj(msuxsection::Edit);
     switch (info.State) {
-    case 0:
-    case 1:
-    case 2:
+    case zelmemo::Normal:
+    case zelmemo::Hot:
+    case zelmemo::Focused:
         edit.Draw(dc, info.Rect, 1);
         break;
-    case 3:
-    case 4: {
+    case zelmemo::Disabled:
+    case zelmemo::ReadOnly: {
         // The edit's look with the fill of its disabled or read-only state.
         const plat::ColorRef own = edit.FillColor;
-        edit.FillColor = Obj(info.State == 3 ? msuxsection::EditTextDisabled : msuxsection::EditTextReadOnly).FillColor;
+        edit.FillColor = Obj(info.State == zelmemo::Disabled ? msuxsection::EditTextDisabled : msuxsection::EditTextReadOnly).FillColor;
         edit.Draw(dc, info.Rect, 1);
         edit.FillColor = own;
         break;
     }
-    case 5:
+    case zelmemo::Selected:
         dc.fillRect(info.Rect, Color(clHighlight));
         break;
     default:
@@ -198,20 +201,20 @@ void TZelThemeMsStyles::DrawMenuBackground(int kind, TCanvas& canvas, const Ansi
 void TZelThemeMsStyles::DrawMenuItem(int, TCanvas& canvas, const AnsiString&, const TZelPartInfo& info) {
     plat::Dc& dc = ZelCanvasDc(canvas);
     const Rect& r = info.Rect;
-    const bool selected = info.State == 1 || info.State == 2;
+    const bool selected = info.State == zelmenu::Hot || info.State == zelmenu::Selected;
     switch (info.Part) {
-    case 0:
+    case zelmenu::Item:
         dc.fillRect(r, selected ? menuHilightColor_ : menuColor_);
         break;
-    case 1: {
+    case zelmenu::Separator: {
         dc.fillRect(r, menuColor_);
         const int inset = r.height() / 2;
         const Rect band{r.left + 5, r.top + inset, r.right - 5, r.bottom - inset};
         if (!band.empty()) dc.fillRect(band, menuHilightColor_);
         break;
     }
-    case 3:
-    case 4:
+    case zelmenu::ScrollUp:
+    case zelmenu::ScrollDown:
         dc.fillRect(r, menuColor_);
         if (selected) {
             dc.setPen({plat::PenStyle::Solid, 1, menuHilightColor_});
@@ -219,15 +222,15 @@ void TZelThemeMsStyles::DrawMenuItem(int, TCanvas& canvas, const AnsiString&, co
             dc.roundRect(r, 3, 3);
         }
         DrawColoredFrameControl(dc, centred(r, 14, 14), plat::FrameControl::Scroll,
-                                info.Part == 3 ? plat::dfcs::ScrollUp : plat::dfcs::ScrollDown, plat::rgb(0x80, 0x80, 0x80));
+                                info.Part == zelmenu::ScrollUp ? plat::dfcs::ScrollUp : plat::dfcs::ScrollDown, plat::rgb(0x80, 0x80, 0x80));
         break;
-    case 7:
-    case 8:
-    case 9: {
+    case zelmenu::ChildMinimize:
+    case zelmenu::ChildRestore:
+    case zelmenu::ChildClose: {
         static constexpr int kSections[] = {msuxsection::WindowMDIMinButton, msuxsection::WindowMDIRestoreButton,
                                             msuxsection::WindowMDICloseButton};
-        const int frame = info.State == 0 ? 1 : info.State == 3 ? 3 : selected ? 2 : 1;
-        Obj(kSections[info.Part - 7]).Draw(dc, r, frame);
+        const int frame = info.State == zelmenu::Normal ? 1 : info.State == zelmenu::Disabled ? 3 : selected ? 2 : 1;
+        Obj(kSections[info.Part - zelmenu::ChildMinimize]).Draw(dc, r, frame);
         break;
     }
     default:

@@ -136,6 +136,8 @@ void TZelThemeMsStyles::DrawWindowCaption(int kind, TCanvas& canvas, const AnsiS
     const TmsuxThemeObject& state = Obj(info.Active ? msuxsection::WindowCaptionActive : msuxsection::WindowCaptionInactive);
     TFont& font = Fonts().Font(info.Active ? zelfont::CaptionTextNormal : zelfont::CaptionTextInactive);
     plat::Dc& dc = ZelCanvasDc(canvas);
+    // The caller's font and text colour stay as they were.
+    const plat::DcStateSaver saved(dc);
     dc.selectFont(font.Handle());
     TZelTextInfo text;
     text.Rect = r;

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "runtime/ClassRegistry.h"
+#include "skin/zel_messages.h"
 
 namespace {
 
@@ -201,8 +202,8 @@ void TZelZelmora::Notification(TComponent* component, TOperation operation) {
 }
 
 void TZelZelmora::Dispatch(TMessage& message) {
-    if (message.Msg != kZelThemeChangeMessage) return;
-    const int code = int(message.WParam);
+    if (message.Msg != zelmsg::ThemeChange) return;
+    const int code = TWMCode::From(message).Code;
     if (code != zelchange::Replaced && code != zelchange::Installed && code != zelchange::Removed) return;
     if (!IsLoading() && !ComponentState().Contains(TComponentStateFlag::Designing)) {
         TZelTheme* theme = ThemeManager().CurrentTheme();

@@ -188,6 +188,8 @@ void TZelTheme::DrawWindowCaption(int, TCanvas& canvas, const AnsiString&, const
                                   const TZelWindowInfo& info) {
     TFont& font = fonts_->Font(info.Active ? zelfont::CaptionTextNormal : zelfont::CaptionTextInactive);
     plat::Dc& dc = ZelCanvasDc(canvas);
+    // The caller's font and text colour stay as they were.
+    const plat::DcStateSaver saved(dc);
     dc.selectFont(font.Handle());
     dc.setTextColor(font.Color());
     TZelTextInfo text;
@@ -311,7 +313,6 @@ plat::ColorRef scrollStateColor(int state) {
     static constexpr plat::ColorRef kColors[] = {clGray, clBlue, clRed, clSilver};
     return state >= 0 && state < 4 ? kColors[state] : clSilver;
 }
-constexpr int kHorizontalThumb = 8, kVerticalThumb = 9;
 }  // namespace
 
 bool TZelTheme::IsScrollBarDefined(int, const AnsiString&) { return false; }
@@ -321,7 +322,7 @@ void TZelTheme::DrawScrollBarPart(int, TCanvas& canvas, const AnsiString&, const
     if (info.Rect.empty()) return;
     plat::Dc& dc = ZelCanvasDc(canvas);
     const plat::ColorRef fill = scrollStateColor(info.State);
-    if (info.Part == kHorizontalThumb || info.Part == kVerticalThumb) {
+    if (info.Part == zelscroll::HorizontalThumb || info.Part == zelscroll::VerticalThumb) {
         filledOutline(dc, info.Rect, fill, clBlack);
         return;
     }
@@ -378,8 +379,8 @@ void TZelTheme::DrawMenuBackground(int, TCanvas& canvas, const AnsiString&, cons
 }
 
 void TZelTheme::DrawMenuItem(int, TCanvas& canvas, const AnsiString&, const TZelPartInfo& info) {
-    if (info.Part != 0 || info.Rect.empty()) return;
-    const bool selected = info.State == 1 || info.State == 2;
+    if (info.Part != zelmenu::Item || info.Rect.empty()) return;
+    const bool selected = info.State == zelmenu::Hot || info.State == zelmenu::Selected;
     ZelCanvasDc(canvas).fillRect(info.Rect, Color(selected ? clHighlight : clMenu));
 }
 

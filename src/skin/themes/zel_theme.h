@@ -64,6 +64,39 @@ inline constexpr std::uint16_t Slots[] = {
 };
 }  // namespace zelbutton
 
+// Part and state numbers of the other operations, named once for the controls that ask and the
+// themes that draw. Each family keeps its own order: the numbers are the theme interface's.
+namespace zelscroll {
+// DrawScrollBarPart parts.
+constexpr std::uint8_t UpArrow = 0, DownArrow = 1, LeftArrow = 4, RightArrow = 5, HorizontalThumb = 8,
+                       VerticalThumb = 9;
+// DrawScrollBarTrack parts.
+constexpr std::uint8_t VerticalTrack = 0, HorizontalTrack = 1;
+constexpr std::uint8_t Normal = 0, Pressed = 1, Hot = 2, Disabled = 3;
+}  // namespace zelscroll
+
+namespace zelprogress {
+// DrawProgressPart parts: the track, then the fill in chunks or smooth, by orientation.
+constexpr std::uint8_t VerticalTrack = 0, HorizontalTrack = 1, VerticalChunks = 2, HorizontalChunks = 3,
+                       VerticalSmooth = 4, HorizontalSmooth = 5;
+}  // namespace zelprogress
+
+namespace zelmemo {
+// DrawMemo states.
+constexpr std::uint8_t Normal = 0, Hot = 1, Focused = 2, Disabled = 3, ReadOnly = 4, Selected = 5;
+}  // namespace zelmemo
+
+namespace zelmenu {
+// Menu kinds of the menu operations.
+constexpr int Bar = 0, Popup = 1;
+// DrawMenuItem parts: an item, a separator, the scroll arrows of a tall popup, the buttons of a
+// maximized child window on the bar.
+constexpr std::uint8_t Item = 0, Separator = 1, ScrollUp = 3, ScrollDown = 4, ChildMinimize = 7,
+                       ChildRestore = 8, ChildClose = 9;
+// Item states.
+constexpr std::uint8_t Normal = 0, Hot = 1, Selected = 2, Disabled = 3;
+}  // namespace zelmenu
+
 struct TZelWindowInfo {
     plat::Rect Rect;
     std::uint8_t Active = 0;

@@ -7,6 +7,7 @@
 #include "runtime/ClassRegistry.h"
 #include "skin/themes/theme_msux.h"
 #include "skin/themes/zel_flat_themes.h"
+#include "skin/zel_messages.h"
 
 TZelThemeManager::TZelThemeManager() {
     // Registration order is the order in which classes are asked to take a file or a stream.
@@ -117,9 +118,9 @@ void TZelThemeManager::StoreTheme(TZelTheme& theme, TMemoryStream& stream) {
 void TZelThemeManager::Deliver(TObject* client, int code, plat::LParam param) {
     if (auto* control = dynamic_cast<TControl*>(client)) {
         if (code == zelchange::ColorsChanged && !control->Visible()) return;
-        control->Perform(kZelThemeChangeMessage, plat::WParam(code), param);
+        control->Perform(zelmsg::ThemeChange, plat::WParam(code), param);
     } else if (auto* receiver = dynamic_cast<TZelThemeClient*>(client)) {
-        TMessage message{kZelThemeChangeMessage, plat::WParam(code), param, 0};
+        TMessage message{zelmsg::ThemeChange, plat::WParam(code), param, 0};
         receiver->Dispatch(message);
     }
 }

@@ -11,9 +11,9 @@
 #include "runtime/Controls.h"
 #include "runtime/Streams.h"
 #include "skin/themes/zel_theme.h"
+#include "skin/zel_messages.h"
 
-// The theme change message; its code travels in wParam.
-constexpr plat::Msg kZelThemeChangeMessage = 0x800;
+// Codes of the theme change message.
 namespace zelchange {
 constexpr int Replaced = 0;      // a theme replaced an existing current theme
 constexpr int Begin = 1;         // a change of current theme begins
