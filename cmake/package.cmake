@@ -6,12 +6,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reference of personal names with a Russian interface")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Narvil (Нарвиль) lists the names of its catalogue archives in one sorted list; picking a name\n"
-    "shows its meaning, who provided it and what the archive holds. Every window is drawn by the\n"
-    "program's own skin. Slavic, Greek and Latin, Hebrew and Germanic names come with it, and the\n"
-    "packer narvil_pack makes catalogue archives of one's own.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# One quoted text, so that no semicolon is taken for a list separator.
+set(CPACK_PACKAGE_DESCRIPTION "Narvil (Нарвиль) lists the names of its catalogue archives in one sorted list.
+Picking a name shows its meaning, who provided it and what the archive holds. Every window is drawn
+by the program's own skin. Slavic, Greek and Latin, Hebrew and Germanic names come with it, and the
+packer narvil_pack makes catalogue archives of one's own.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Narvil developers <narvil@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Нарвиль (a release build in build-package/) and prints its path.
-# Install it with: sudo apt install ./build-package/narvil_*.deb
+# Builds the Debian package of Нарвиль from the release build folder that run.sh uses (build/) and
+# prints its path. Install it with: sudo apt install ./build/narvil_1.0_amd64.deb
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${NARVIL_PACKAGE_BUILD:-$root/build-package}
+build=${NARVIL_BUILD:-$root/build}
 
 bash "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNARVIL_TESTS=OFF -DNARVIL_BENCH=OFF >/dev/null
