@@ -31,6 +31,7 @@ TEST(CatalogueSource, RefusalsNameTheFileLineAndCharacter) {
         {"a/b\nИмя\n", "", "index.txt:2: expected \"name id\""},
         {"a/b\nИмя 0\n", "", "index.txt:2: the id must be"},
         {"a/b\nИмя 1\nДругое 1\n", "x", "index.txt:3: duplicate id 1"},
+        {"a/b\nИмя 1\nДругое 2\n", "x", "index.txt:3: the entry file 2.txt is missing"},
         // The third character of line 2 is a Greek letter, which the code page lacks.
         {"a/b\nИмλя 1\n", "x", "index.txt:2:3: the character \"λ\" (U+03BB) is not in Windows-1251"},
         {"a/b\nИмя 1\n", "Первая строка\nАнна\xFF\n", "1.txt:2:5: invalid UTF-8 (byte 0xFF)"},

@@ -12,7 +12,7 @@ namespace {
 
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw SourceError("cannot read " + file.string());
+    if (!in) throw SourceError(file.string() + ": cannot read the file");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -108,6 +108,8 @@ std::vector<ArchiveMember> readArchiveSource(const std::filesystem::path& folder
                               "and not be \"0\"");
         if (!ids.insert(id).second) throw SourceError(where(indexFile, i + 1) + "duplicate id " + id);
         const auto entryFile = folder / (id + ".txt");
+        if (!std::filesystem::exists(entryFile))
+            throw SourceError(where(indexFile, i + 1) + "the entry file " + entryFile.filename().string() + " is missing");
         members.push_back({id + ".txt", toCp1251CrLf(splitLines(readFile(entryFile)), entryFile)});
     }
     members[0].content = toCp1251CrLf(index, indexFile);
