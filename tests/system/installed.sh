@@ -43,7 +43,7 @@ chmod -R a-w "$root"
 snapshot() { (cd "$root" && find . -printf '%p %m %s %T@\n' | sort); }
 before=$(snapshot)
 run() {  # script
-  (cd "$home" && printf "$1" | "${as_user[@]}" env HOME="$home" XDG_DATA_HOME="$home/data" \
+  (cd "$home" && printf '%b' "$1" | "${as_user[@]}" env HOME="$home" XDG_DATA_HOME="$home/data" \
      XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config" "$usr/bin/narvil" --headless --script - 2>&1)
 }
 field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
