@@ -7,9 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${NARVIL_FUZZ_BUILD:-$root/build-fuzz}
 seconds=${NARVIL_FUZZ_SECONDS:-20}
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" fuzz
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DNARVIL_FUZZ=ON -DNARVIL_BENCH=OFF >/dev/null
+      -DNARVIL_FUZZ=ON -DNARVIL_TESTS=OFF -DNARVIL_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target narvil_fuzz
 
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0

@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, run and test. Safe to run again:
-# packages already present are left alone and apt is not touched when nothing is missing.
+# Installs the Debian packages the project needs: always what building and running the program
+# take, and on request what testing (`test`) or fuzzing (`fuzz`) takes on top:
+#   bash scripts/setup.sh [test] [fuzz]
+# Safe to run again: apt is not touched when nothing is missing. apt runs as root, or through sudo.
 set -euo pipefail
 
 packages=(
   # build
   build-essential cmake pkg-config
   zlib1g-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   # run
   7zip fonts-wine fonts-liberation2 fonts-dejavu-core xdg-utils
   # help file: its compiler, a viewer, and what tells xdg-open the file's type
   fp-utils xchm file
-  # tests
-  xvfb xdotool x11-utils openbox
-  # fuzzing (clang with its libFuzzer runtime)
-  clang libclang-rt-14-dev
 )
+for extra in "$@"; do
+  case $extra in
+    test) packages+=(
+            libgtest-dev libgmock-dev libbenchmark-dev
+            xvfb xdotool x11-utils openbox
+            # the installed desktop entry and metainfo file are checked with these
+            desktop-file-utils appstream) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "setup.sh: unknown part '$extra' (known: test, fuzz)" >&2; exit 2 ;;
+  esac
+done
 
+# One query for all: starting dpkg-query per package would make every start slow.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "ii" {print $2}' || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 
 if ((${#missing[@]})); then

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${NARVIL_TEST_BUILD:-$root/build-test}
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" test
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNARVIL_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 

@@ -69,3 +69,10 @@ description=$(cat theme_ini/sentinel_like.ini)
 mkdir -p png_reader
 bytes 137 80 78 71 13 10 26 10 0 0 0 13 73 72 68 82 0 0 0 2 0 0 0 2 8 6 0 0 0 114 182 13 36 0 0 0 26 73 68 65 84 120 156 99 248 207 240 255 127 61 67 61 3 19 35 19 51 11 43 27 59 7 0 58 86 4 34 230 250 201 228 0 0 0 0 73 69 78 68 174 66 96 130 >png_reader/rgba.png
 bytes 137 80 78 71 13 10 26 10 0 0 0 13 73 72 68 82 0 0 0 2 0 0 0 1 8 3 0 0 0 195 252 143 184 0 0 0 6 80 76 84 69 10 20 30 40 50 60 213 27 180 233 0 0 0 1 116 82 78 83 128 173 94 91 70 0 0 0 11 73 68 65 84 120 156 99 100 96 4 0 0 7 0 3 78 113 191 127 0 0 0 0 73 69 78 68 174 66 96 130 >png_reader/palette.png
+
+# Catalogue folders as people write them for the packer (UTF-8): index.txt, a NUL, 1.txt. One that
+# packs, one with a character outside Windows-1251, one with a byte that is not UTF-8.
+mkdir -p packer_source
+{ printf 'Клуб/Имена\nДобрыня 1\n'; bytes 0; printf 'Защитник.\n\nВторой абзац.\n'; } >packer_source/valid.bin
+{ printf 'a/b\nИмλя 1\n'; bytes 0; printf x; } >packer_source/greek.bin
+{ printf 'a/b\nИмя 1\n'; bytes 0; printf 'Анна'; bytes 0xFF 10; } >packer_source/broken_utf8.bin

@@ -16,10 +16,23 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: narvil                                   run on the X display ($DISPLAY)\n"
-    "       narvil --headless [--screen WxH] [--script FILE|-]\n";
+    "Usage: narvil                                        run on the X display ($DISPLAY)\n"
+    "       narvil --headless [--screen WxH] [--script FILE|-]\n"
+    "\n"
+    "Нарвиль, a reference of personal names: pick a name to read its meaning.\n"
+    "\n"
+    "  --headless       run on a virtual screen in memory instead of the X display\n"
+    "  --screen WxH     size of the virtual screen (default 1024x768)\n"
+    "  --script FILE    run the commands of FILE (- for standard input) on the virtual screen\n"
+    "  --help           show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "\n"
+    "The script commands and the dump format are described in the README.\n";
+
+constexpr const char* kTryHelp = "Try 'narvil --help' for more information.\n";
 
 struct Arguments {
+    enum class Action { Run, Help, Version } action = Action::Run;
     plat::PlatformOptions platform;
     std::string script;  // empty: none
 };
@@ -43,7 +56,13 @@ bool ParseArguments(int argc, char** argv, Arguments& args, std::string& error) 
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            args.action = Arguments::Action::Help;
+            return true;
+        } else if (a == "--version") {
+            args.action = Arguments::Action::Version;
+            return true;
+        } else if (a == "--headless") {
             args.platform.headless = true;
         } else if (a == "--screen") {
             const std::string v = value();
@@ -88,8 +107,16 @@ int main(int argc, char** argv) {
     Arguments args;
     std::string error;
     if (!ParseArguments(argc, argv, args, error)) {
-        std::cerr << "narvil: " << error << "\n" << kUsage;
+        std::cerr << "narvil: " << error << "\n" << kTryHelp;
         return 2;
+    }
+    if (args.action == Arguments::Action::Help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (args.action == Arguments::Action::Version) {
+        std::cout << "narvil " << NARVIL_VERSION << "\n";
+        return 0;
     }
 
     // The script is read and checked whole before the program starts.

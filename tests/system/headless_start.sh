@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Start-up on the headless back end: the dump right after start, the script's errors, and the
-# message when there is neither a display nor --headless.
+# Start-up on the headless back end: the dump right after start, the script's errors, the
+# command line's answers, and the message when there is neither a display nor --headless.
 # Arguments: the program, the program folder.
 set -uo pipefail
 program=$1
@@ -48,6 +48,19 @@ code=$?
 [ $code -ne 0 ] || fail "unknown command accepted"
 echo "$out" | grep -qx "narvil: script line 2: unknown command 'frobnicate'" || fail "error does not name the line and the command: $out"
 echo "$out" | grep -q "^Form2 " && fail "script went on after the error"
+
+# The command line answers as command-line programs do: arguments, exit code, a line to look for.
+while IFS='|' read -r arguments expected_code expected; do
+  out=$(env -u DISPLAY "$program" $arguments 2>&1)
+  code=$?
+  [ $code -eq "$expected_code" ] || fail "narvil $arguments: exit code $code: $out"
+  echo "$out" | grep -qxF -- "$expected" || fail "narvil $arguments: no line '$expected' in: $out"
+done <<'CASES'
+--help|0|  --version        show the version and exit
+--headless --version|0|narvil 1.0
+--frobnicate|2|narvil: unknown argument '--frobnicate'
+--headless --frobnicate|2|Try 'narvil --help' for more information.
+CASES
 
 # Neither a display nor --headless: a clear message and exit code 1.
 out=$(env -u DISPLAY "$program" 2>&1)

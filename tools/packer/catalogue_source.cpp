@@ -1,6 +1,7 @@
 #include "catalogue_source.h"
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -11,7 +12,7 @@ namespace {
 
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw SourceError("cannot read " + file.string());
+    if (!in) throw SourceError(file.string() + ": cannot read the file");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -25,18 +26,55 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-// The program's own code page table does the conversion; anything it cannot carry back unchanged
-// (a character outside Windows-1251, broken UTF-8) would reach the user as '?', so it is an error.
-std::string toCp1251(const std::string& utf8, const std::filesystem::path& file) {
-    std::string out = plat::utf8ToCp1251(utf8);
-    if (plat::cp1251ToUtf8(out) != utf8)
-        throw SourceError(file.string() + ": character outside Windows-1251 or invalid UTF-8");
-    return out;
+// "file:line: " or "file:line:column: ", as compilers name a place so that editors can go there.
+std::string where(const std::filesystem::path& file, std::size_t line, std::size_t column = 0) {
+    return file.string() + ":" + std::to_string(line) + ":" + (column ? std::to_string(column) + ":" : "") + " ";
 }
 
-std::string joinCrLf(const std::vector<std::string>& lines) {
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+std::string codePointName(const std::string& utf8) {
+    const std::u16string units = plat::utf8ToUtf16(utf8);
+    char32_t cp = units.empty() ? 0 : units[0];
+    if (units.size() == 2) cp = 0x10000 + ((char32_t(units[0]) - 0xD800) << 10) + (char32_t(units[1]) - 0xDC00);
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", unsigned(cp));
+    return code;
+}
+
+// The program's own code page table does the conversion; anything it cannot carry back unchanged
+// (a character outside Windows-1251, broken UTF-8) would reach the user as '?', so it is an error
+// that names the line and the character's place in it, counted from 1.
+std::string lineToCp1251(const std::string& utf8, const std::filesystem::path& file, std::size_t lineNumber) {
+    std::string out = plat::utf8ToCp1251(utf8);
+    if (plat::cp1251ToUtf8(out) == utf8) return out;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < utf8.size(); ++column) {
+        const std::string piece = utf8.substr(i, sequenceLength(static_cast<unsigned char>(utf8[i])));
+        if (plat::cp1251ToUtf8(plat::utf8ToCp1251(piece)) != piece) {
+            const std::string at = where(file, lineNumber, column);
+            if (plat::utf16ToUtf8(plat::utf8ToUtf16(piece)) != piece) {
+                char byte[8];
+                std::snprintf(byte, sizeof byte, "0x%02X", unsigned(static_cast<unsigned char>(utf8[i])));
+                throw SourceError(at + "invalid UTF-8 (byte " + byte + "); save the file as UTF-8");
+            }
+            throw SourceError(at + "the character \"" + piece + "\" (" + codePointName(piece) +
+                              ") is not in Windows-1251");
+        }
+        i += piece.size();
+    }
+    throw SourceError(where(file, lineNumber) + "cannot be converted to Windows-1251");
+}
+
+std::string toCp1251CrLf(const std::vector<std::string>& lines, const std::filesystem::path& file) {
     std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) text += lineToCp1251(lines[i], file, i + 1) + "\r\n";
     return text;
 }
 
@@ -45,10 +83,6 @@ bool isValidId(const std::string& id) {
     const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; };
     return !id.empty() && id != "0" && std::isalnum(static_cast<unsigned char>(id[0])) &&
            std::all_of(id.begin(), id.end(), allowed);
-}
-
-std::string where(const std::filesystem::path& file, std::size_t line) {
-    return file.string() + ":" + std::to_string(line) + ": ";
 }
 
 }  // namespace
@@ -74,8 +108,10 @@ std::vector<ArchiveMember> readArchiveSource(const std::filesystem::path& folder
                               "and not be \"0\"");
         if (!ids.insert(id).second) throw SourceError(where(indexFile, i + 1) + "duplicate id " + id);
         const auto entryFile = folder / (id + ".txt");
-        members.push_back({id + ".txt", toCp1251(joinCrLf(splitLines(readFile(entryFile))), entryFile)});
+        if (!std::filesystem::exists(entryFile))
+            throw SourceError(where(indexFile, i + 1) + "the entry file " + entryFile.filename().string() + " is missing");
+        members.push_back({id + ".txt", toCp1251CrLf(splitLines(readFile(entryFile)), entryFile)});
     }
-    members[0].content = toCp1251(joinCrLf(index), indexFile);
+    members[0].content = toCp1251CrLf(index, indexFile);
     return members;
 }

@@ -11,7 +11,7 @@ struct ArchiveMember {
     std::string content;  // Windows-1251 with CR LF
 };
 
-// Raised with a message that names the file and line at fault.
+// Raised with a message that names the file and line at fault, and the place of a bad character.
 class SourceError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -105,17 +105,38 @@ Rgb Gradient::At(double x, double y) const {
     return stops_.back().color;
 }
 
-void fill(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape, const Gradient& paint, double opacity) {
+namespace {
+
+// Calls blend(pixel, paint colour, coverage × opacity) for every pixel of clip the shape touches.
+template <typename Blend>
+void paintCovered(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape, const Gradient& paint, double opacity,
+                  Blend blend) {
     for (int y = std::max(clip.top, 0); y < std::min(clip.bottom, bmp.Height()); ++y) {
         zel::Pixel* row = bmp.ScanLine(y);
         for (int x = std::max(clip.left, 0); x < std::min(clip.right, bmp.Width()); ++x) {
             const double a = coverage(shape, x, y) * opacity;
-            if (a <= 0) continue;
-            const zel::Pixel p = row[x];
-            const Rgb under{int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
-            row[x] = opaque(mix(under, paint.At(x + 0.5, y + 0.5), a));
+            if (a > 0) row[x] = blend(row[x], paint.At(x + 0.5, y + 0.5), a);
         }
     }
+}
+
+Rgb rgbOf(zel::Pixel p) { return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)}; }
+
+}  // namespace
+
+void fill(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape, const Gradient& paint, double opacity) {
+    paintCovered(bmp, clip, shape, paint, opacity,
+                 [](zel::Pixel under, Rgb color, double a) { return opaque(mix(rgbOf(under), color, a)); });
+}
+
+void fillOver(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape, const Gradient& paint, double opacity) {
+    paintCovered(bmp, clip, shape, paint, opacity, [](zel::Pixel under, Rgb color, double a) {
+        const double underAlpha = (under >> 24) / 255.0;
+        const double alpha = a + underAlpha * (1 - a);
+        // Straight (not premultiplied) colours: the layer's share of the result is a / alpha.
+        const Rgb rgb = mix(rgbOf(under), color, a / alpha);
+        return MakePixel(rgb.r, rgb.g, rgb.b, channel(alpha * 255));
+    });
 }
 
 void fillRect(TZelBitmap& bmp, const plat::Rect& rect, Rgb color) { bmp.FillRect(rect, opaque(color)); }

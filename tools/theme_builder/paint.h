@@ -51,6 +51,9 @@ private:
 
 // Blends the paint over the pixels of clip by the shape's coverage and the given opacity.
 void fill(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape, const Gradient& paint, double opacity = 1.0);
+// The same for images with a transparent background (the program's icon): the paint is laid over
+// the pixels as a layer, their alpha included, so edges stay soft against any desktop.
+void fillOver(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape, const Gradient& paint, double opacity = 1.0);
 void fillRect(TZelBitmap& bmp, const plat::Rect& rect, Rgb color);
 // Pixels of clip that the shape covers less than half become magenta: the theme keys them out.
 // Partly covered pixels keep their blend with whatever was under them (the matte).
