@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,4 +44,19 @@ inline TMaskRun RunMask(TEffectMaskProc proc, int width, int height, int p) {
 
 inline TMaskRun RunMask(std::string_view name, int width, int height, int p) {
     return RunMask(EffectNamed(name).Mask, width, height, p);
+}
+
+// An effect's frame given cell by cell.
+struct TGeometryCase {
+    const char* Name;
+    int Width, Height, P;
+    std::function<int(int x, int y)> Expected;
+};
+
+inline void ExpectGeometry(const TGeometryCase& c) {
+    SCOPED_TRACE(std::string(c.Name) + " p " + std::to_string(c.P));
+    const TMaskRun run = RunMask(c.Name, c.Width, c.Height, c.P);
+    EXPECT_TRUE(run.GuardsIntact);
+    for (int y = 0; y < c.Height; ++y)
+        for (int x = 0; x < c.Width; ++x) ASSERT_EQ(run.At(x, y), c.Expected(x, y)) << x << "," << y;
 }

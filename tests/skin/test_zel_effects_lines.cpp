@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <random>
 
 #include "effect_mask_fixture.h"
 #include "skin/effects/zel_mask_draw.h"
 
 namespace {
-
-struct TGeometryCase {
-    const char* Name;
-    int Width, Height, P;
-    std::function<int(int x, int y)> Expected;
-};
 
 bool InCross25(int x, int y) { return (x >= 47 && x <= 79) || (y >= 34 && y <= 56); }
 
@@ -34,12 +27,7 @@ TEST(ZelLineEffects, KnownGeometry) {
         {"FadeCrossOut", 127, 91, 25, [](int x, int y) { return InCross25(x, y) ? 64 : 0; }},
         {"SlideCrossIn", 127, 91, 75, [](int x, int y) { return InCross25(x, y) ? 0 : 255; }},
     };
-    for (const TGeometryCase& c : cases) {
-        SCOPED_TRACE(std::string(c.Name) + " p " + std::to_string(c.P));
-        const TMaskRun run = RunMask(c.Name, c.Width, c.Height, c.P);
-        for (int y = 0; y < c.Height; ++y)
-            for (int x = 0; x < c.Width; ++x) ASSERT_EQ(run.At(x, y), c.Expected(x, y)) << x << "," << y;
-    }
+    for (const TGeometryCase& c : cases) ExpectGeometry(c);
 }
 
 TEST(ZelLineEffects, SmoothRampsFallFromTheFront) {

@@ -2,17 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 
 #include "effect_mask_fixture.h"
 
 namespace {
-
-struct TGeometryCase {
-    const char* Name;
-    int Width, Height, P;
-    std::function<int(int x, int y)> Expected;
-};
 
 int L1(int x, int y, int cx, int cy) { return std::abs(x - cx) + std::abs(y - cy); }
 
@@ -29,12 +22,7 @@ TEST(ZelShapeEffects, KnownGeometry) {
         // The clock hand pivoting on the bottom-left cell has swept half way, to the diagonal.
         {"RotateSlide", 10, 10, 50, [](int x, int y) { return y >= 1 && x + y >= 9 ? 255 : 0; }},
     };
-    for (const TGeometryCase& c : cases) {
-        SCOPED_TRACE(std::string(c.Name) + " p " + std::to_string(c.P));
-        const TMaskRun run = RunMask(c.Name, c.Width, c.Height, c.P);
-        for (int y = 0; y < c.Height; ++y)
-            for (int x = 0; x < c.Width; ++x) ASSERT_EQ(run.At(x, y), c.Expected(x, y)) << x << "," << y;
-    }
+    for (const TGeometryCase& c : cases) ExpectGeometry(c);
 }
 
 TEST(ZelShapeEffects, CirclesFillWithoutGaps) {

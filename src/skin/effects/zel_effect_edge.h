@@ -1,6 +1,8 @@
-// The edge profiles that tell the members of one effect family apart. A family draws a series of
-// lines or outlines k = 0..n; its Slide member writes them all opaque, its Fade member at the
-// frame's fade value, its Smooth member as a ramp falling from the front line k = 0 to 0 at k = n.
+// What the effect families share. First the edge profiles that tell the members of one family
+// apart: a family draws a series of lines or outlines k = 0..n; its Slide member writes them all
+// opaque, its Fade member at the frame's fade value, its Smooth member as a ramp falling from the
+// front line k = 0 to 0 at k = n. Then the grid's proportions, the In members' inversion and the
+// rounding that every formula uses.
 #pragma once
 #include <cstdint>
 

@@ -22,8 +22,8 @@ const std::vector<std::int32_t>& CellOrder(std::uint32_t cells) {
         std::uint32_t Cells = 0;
         std::vector<std::int32_t> Order;
     };
-    static std::array<Entry, 4> kept;
-    static std::size_t nextToReplace = 0;
+    thread_local std::array<Entry, 4> kept;
+    thread_local std::size_t nextToReplace = 0;
     for (const Entry& entry : kept)
         if (entry.Cells == cells && !entry.Order.empty()) return entry.Order;
 

@@ -17,18 +17,25 @@ void Circles(std::uint8_t* mask, int width, int height, int centreX, int centreY
         DrawMaskCircle(mask, width, height, centreX, centreY, radius, value(radius));
 }
 
-}  // namespace
-
-void CircleOut(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
+// Circles growing from radius 0: a Slide or Fade member reaches the diagonal divided by
+// sharpDivisor, a Smooth member's ramp the diagonal times smoothReach.
+void GrowingCircles(std::uint8_t* mask, int width, int height, int p, TZelEdge edge, int centreX, int centreY,
+                    int sharpDivisor, long double smoothReach) {
     const long double diag = GridDiagonal(width, height);
     int last;
     if (edge == TZelEdge::Smooth) {
         if (p == 0) return;
-        last = MulDiv(RoundToInt(diag * 0.9L), p, 100);
+        last = MulDiv(RoundToInt(diag * smoothReach), p, 100);
     } else {
-        last = MulDiv(RoundToInt(diag), p, 100) / 2;
+        last = MulDiv(RoundToInt(diag), p, 100) / sharpDivisor;
     }
-    Circles(mask, width, height, width / 2, height / 2, 0, last, TZelSeries(edge, p, last));
+    Circles(mask, width, height, centreX, centreY, 0, last, TZelSeries(edge, p, last));
+}
+
+}  // namespace
+
+void CircleOut(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
+    GrowingCircles(mask, width, height, p, edge, width / 2, height / 2, 2, 0.9L);
 }
 
 void CircleIn(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
@@ -39,15 +46,7 @@ void CircleIn(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
 }
 
 void CircleCorner(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
-    const long double diag = GridDiagonal(width, height);
-    int last;
-    if (edge == TZelEdge::Smooth) {
-        if (p == 0) return;
-        last = MulDiv(RoundToInt(diag * 1.5L), p, 100);
-    } else {
-        last = MulDiv(RoundToInt(diag), p, 100);
-    }
-    Circles(mask, width, height, 0, height - 1, 0, last, TZelSeries(edge, p, last));
+    GrowingCircles(mask, width, height, p, edge, 0, height - 1, 1, 1.5L);
 }
 
 void DiamondOut(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {

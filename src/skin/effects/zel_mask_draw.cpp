@@ -87,11 +87,11 @@ void DrawMaskCircle(std::uint8_t* mask, int width, int height, int centreX, int 
     if (square(radius + 2) < square(nearX) + square(nearY)) return;
     if (radius >= 1 && square(radius - 1) > square(farX) + square(farY)) return;
 
-    auto row = [&](long long y, long long a, long long b) {
-        if (y < 0 || y >= height) return;
-        std::uint8_t* line = mask + y * width;
-        auto put = [&](long long column) {
-            if (column >= 0 && column < width) line[column] = value;
+    auto row = [&](int y, int a, int b) {
+        if (unsigned(y) >= unsigned(height)) return;
+        std::uint8_t* line = mask + (long long)y * width;
+        auto put = [&](int column) {
+            if (unsigned(column) < unsigned(width)) line[column] = value;
         };
         put(centreX - b);
         put(centreX - a);
@@ -99,10 +99,10 @@ void DrawMaskCircle(std::uint8_t* mask, int width, int height, int centreX, int 
         put(centreX + b);
     };
     auto outline = [&](int x, int y) {
-        row((long long)centreY + y, x, x + 1LL);
-        row((long long)centreY - y, x, x + 1LL);
-        row((long long)centreY + x, y, y + 1LL);
-        row((long long)centreY - x, y, y + 1LL);
+        row(centreY + y, x, x + 1);
+        row(centreY - y, x, x + 1);
+        row(centreY + x, y, y + 1);
+        row(centreY - x, y, y + 1);
     };
     int x = 0, y = radius, d = 3 - 2 * radius;
     while (x < y) {
