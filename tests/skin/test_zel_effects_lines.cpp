@@ -4,7 +4,7 @@
 #include <random>
 
 #include "effect_mask_fixture.h"
-#include "skin/effects/zel_mask_draw.h"
+#include "skin/effects/zel_effect_procs.h"
 
 namespace {
 
@@ -49,6 +49,31 @@ TEST(ZelLineEffects, SmoothRampsFallFromTheFront) {
     for (std::size_t i = 0; i < rectIn.Cells.size(); ++i) ASSERT_EQ(rectIn.Cells[i], 255 - rectOut.Cells[i]);
 }
 
+namespace {
+// The walk exactly as written: every step, in or out of the mask.
+void WalkWholeLine(std::uint8_t* mask, int width, int height, int x1, int y1, int x2, int y2,
+                  std::uint8_t value) {
+    auto plot = [&](int x, int y) {
+        if (x >= 0 && x < width && y >= 0 && y < height) mask[y * width + x] = value;
+    };
+    const long long dx = (long long)x2 - x1, dy = (long long)y2 - y1;
+    const long long adx = std::llabs(dx), ady = std::llabs(dy);
+    const long long n = adx > ady ? adx : ady;
+    int x = x1, y = y1;
+    plot(x, y);
+    long long ex = 0, ey = 0;
+    for (long long i = 0; i <= n; ++i) {
+        ex += adx;
+        ey += ady;
+        bool moved = false;
+        if (ex > n) { ex -= n; x += dx > 0 ? 1 : -1; moved = true; }
+        if (ey > n) { ey -= n; y += dy > 0 ? 1 : -1; moved = true; }
+        if (moved) plot(x, y);
+    }
+}
+
+}  // namespace
+
 TEST(ZelMaskLine, ClippedWalkWritesTheCellsOfTheWholeWalk) {
     std::mt19937 random(7);
     auto coordinate = [&] { return int(random() % 401) - 200; };
@@ -56,8 +81,8 @@ TEST(ZelMaskLine, ClippedWalkWritesTheCellsOfTheWholeWalk) {
         const int w = 1 + int(random() % 30), h = 1 + int(random() % 30);
         const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
         std::vector<std::uint8_t> whole(std::size_t(w * h)), clipped(std::size_t(w * h));
-        zeleffect::DrawMaskLine(whole.data(), w, h, x1, y1, x2, y2, 9);
-        zeleffect::DrawMaskLineClipped(clipped.data(), w, h, x1, y1, x2, y2, 9);
+        WalkWholeLine(whole.data(), w, h, x1, y1, x2, y2, 9);
+        zeleffect::DrawMaskLine(clipped.data(), w, h, x1, y1, x2, y2, 9);
         ASSERT_EQ(whole, clipped) << w << "x" << h << " (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ")";
     }
 }

@@ -47,7 +47,8 @@ private:
     std::uint32_t seed_;
 };
 
-// Writes value into the cells of the line from (x1, y1) to (x2, y2); cells outside are skipped.
+// Writes value into the cells of the line from (x1, y1) to (x2, y2); cells outside are skipped,
+// and only the run of steps inside the mask is walked (the smooth effects' lines reach far out).
 void DrawMaskLine(std::uint8_t* mask, int width, int height, int x1, int y1, int x2, int y2,
                   std::uint8_t value);
 

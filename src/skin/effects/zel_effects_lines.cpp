@@ -21,7 +21,7 @@ void FillRow(std::uint8_t* mask, int width, int height, int row, std::uint8_t va
 }
 
 void Line(std::uint8_t* mask, int width, int height, TZelPoint from, TZelPoint to, std::uint8_t value) {
-    DrawMaskLineClipped(mask, width, height, from.X, from.Y, to.X, to.Y, value);
+    DrawMaskLine(mask, width, height, from.X, from.Y, to.X, to.Y, value);
 }
 
 template <std::size_t N>

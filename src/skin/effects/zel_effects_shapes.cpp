@@ -59,10 +59,10 @@ void DiamondOut(std::uint8_t* mask, int width, int height, int p, TZelEdge edge)
     for (int k = 0; k <= n; ++k) {
         const int rx = RoundToInt(k * aspect.Fx), ry = RoundToInt(k * aspect.Fy);
         const std::uint8_t v = value(k);
-        DrawMaskLineClipped(mask, width, height, cx, cy + ry, cx - rx, cy, v);
-        DrawMaskLineClipped(mask, width, height, cx - rx, cy, cx, cy - ry, v);
-        DrawMaskLineClipped(mask, width, height, cx, cy - ry, cx + rx, cy, v);
-        DrawMaskLineClipped(mask, width, height, cx + rx, cy, cx, cy + ry, v);
+        DrawMaskLine(mask, width, height, cx, cy + ry, cx - rx, cy, v);
+        DrawMaskLine(mask, width, height, cx - rx, cy, cx, cy - ry, v);
+        DrawMaskLine(mask, width, height, cx, cy - ry, cx + rx, cy, v);
+        DrawMaskLine(mask, width, height, cx + rx, cy, cx, cy + ry, v);
     }
 }
 
@@ -76,9 +76,9 @@ void Rotate(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
     const TZelSeries value(edge, p, n);
     for (int k = 0; k <= n; ++k) {
         if (k < height)
-            DrawMaskLineClipped(mask, width, height, 0, height - 1, width - 1, height - k, value(k));
+            DrawMaskLine(mask, width, height, 0, height - 1, width - 1, height - k, value(k));
         else
-            DrawMaskLineClipped(mask, width, height, 0, height - 1, width + height - k, 0, value(k));
+            DrawMaskLine(mask, width, height, 0, height - 1, width + height - k, 0, value(k));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "skin/effects/zel_effect_procs.h"
+
 namespace zeleffect {
 
 namespace {
@@ -37,7 +39,7 @@ StepRun InsideRun(int start, int direction, long long extent, long long n, int s
 
 }  // namespace
 
-void DrawMaskLineClipped(std::uint8_t* mask, int width, int height, int x1, int y1, int x2, int y2,
+void DrawMaskLine(std::uint8_t* mask, int width, int height, int x1, int y1, int x2, int y2,
                          std::uint8_t value) {
     if (width <= 0 || height <= 0) return;
     const long long dx = (long long)x2 - x1, dy = (long long)y2 - y1;
