@@ -52,6 +52,8 @@ private:
 // Blends the paint over the pixels of clip by the shape's coverage and the given opacity.
 void fill(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape, const Gradient& paint, double opacity = 1.0);
 void fillRect(TZelBitmap& bmp, const plat::Rect& rect, Rgb color);
+// Pixels of clip of exactly that colour become magenta: the ground a mark was drawn on.
+void keyColour(TZelBitmap& bmp, const plat::Rect& clip, Rgb ground);
 // Pixels of clip that the shape covers less than half become magenta: the theme keys them out.
 // Partly covered pixels keep their blend with whatever was under them (the matte).
 void keyOutside(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape);
