@@ -1,8 +1,8 @@
 // The packed theme: making it from a theme list item (inflating, reading the description, making
 // the objects, keying the images) and drawing with it, at about the scale of the program's theme
-// (some ninety images, 1.2 MB inflated, a description of every object).
+// (some ninety images, 1.2 MB inflated, a description of every object), and reading descriptions
+// of many sections.
 #include <benchmark/benchmark.h>
-
 
 #include "runtime/Graphics.h"
 #include "skin/themes/theme_msux.h"
@@ -59,15 +59,20 @@ std::unique_ptr<TZelThemeMsStyles> programScaleTheme() {
     return theme;
 }
 
+// The item data of a theme list item holding the packed theme: kind 2, the name, the size, the bytes.
 std::vector<std::uint8_t> itemData(TZelThemeMsStyles& theme) {
     TMemoryStream packed;
     theme.SaveToStream(packed);
-    TZelThemeCollection themes;
-    TZelThemeStream& item = *themes.AddItem();
-    item.Data().LoadFromStream(packed);
-    TMemoryStream data;
-    item.WriteData(data);
-    return data.Bytes();
+    std::vector<std::uint8_t> data{TZelThemeStream::kPacked};
+    const auto word = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) data.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    word(std::uint32_t(theme.Name.size()));
+    data.insert(data.end(), theme.Name.begin(), theme.Name.end());
+    word(std::uint32_t(packed.Size()));
+    word(0);
+    data.insert(data.end(), packed.Bytes().begin(), packed.Bytes().end());
+    return data;
 }
 
 void BM_MakeThemeFromItem(benchmark::State& state) {
@@ -83,9 +88,24 @@ void BM_MakeThemeFromItem(benchmark::State& state) {
         benchmark::DoNotOptimize(theme);
     }
     state.counters["images"] = images;
-    state.counters["packed_kB"] = double(item.Data().Size()) / 1024;
+    state.counters["packed_kB"] = double(item.Data().Bytes().size()) / 1024;
 }
 BENCHMARK(BM_MakeThemeFromItem)->Unit(benchmark::kMillisecond);
+
+// Reading a description of many sections, each with a few keys: the cost per section must not grow
+// with their number.
+void BM_ReadLongDescription(benchmark::State& state) {
+    AnsiString text;
+    for (int i = 0; i < state.range(0); ++i)
+        text += "[Section" + std::to_string(i) + "]\r\nImageFile=a.bmp\r\nSizingType=stretch\r\n";
+    for (auto _ : state) {
+        TZelMemIniFile ini;
+        ini.SetText(text);
+        benchmark::DoNotOptimize(ini.ReadString("section1", "sizingtype", ""));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadLongDescription)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_DrawMainWindowFrame(benchmark::State& state) {
     auto theme = programScaleTheme();

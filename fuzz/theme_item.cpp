@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     item.MakeTheme();
-    if (item.Data().Size() == 0) return 0;  // an item without data is stored empty, without its name
+    if (item.Data().Bytes().empty()) return 0;  // an item without data is stored empty, without its name
 
     TMemoryStream written;
     item.WriteData(written);

@@ -39,11 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TZelThemeMsStyles again;
     Require(again.LoadFromStream(written), "a written theme loads");
     Require(again.Name == theme.Name && again.IniText() == theme.IniText(), "name and description read back");
+    // Images pair up by position: names may repeat, and empty images (appended for keys that name
+    // no image) are not written.
+    int next = 0;
     for (int i = 0; i < theme.ImageCount(); ++i) {
         const TZelBitmap& image = *theme.Images().Items(i);
         if (image.Empty()) continue;
-        const TZelBitmap* copy = again.FindImage(image.Name);
-        Require(copy && copy->Width() == image.Width() && copy->Height() == image.Height(), "images read back");
+        Require(next < again.ImageCount(), "every image is written");
+        const TZelBitmap& copy = *again.Images().Items(next++);
+        Require(copy.Name == image.Name && copy.Width() == image.Width() && copy.Height() == image.Height(),
+                "images read back");
     }
     return 0;
 }

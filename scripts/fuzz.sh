@@ -14,6 +14,7 @@ cmake --build "$build" -j"$(nproc)" --target narvil_fuzz
 
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1
+bash "$root/fuzz/corpus/make_large_seeds.sh"
 runs="$build/fuzz-runs"
 rm -rf "$runs"
 failed=()

@@ -65,6 +65,14 @@ description=$(cat theme_ini/sentinel_like.ini)
 { text "Bottom up"; text $'[Button.Pushbutton]\r\nImageFile=b\r\nImageCount=2\r\n'; words 1
   entry B 2 -2 0 0 0xFF00FF00; } | packed >theme_stream/bottom_up.bin
 
+# A window metric far out of range, and two images of one name.
+{ text "Wide"; text $'[SysMetrics]\r\nBorderWidth=-2147483648\r\n'"$description"; words 2
+  entry BLUE_BUTTON_BMP 2 10 0 0 0xFF3060A0; entry BLUE_CAPTION_BMP 3 4 0 0 0xFF0050E0; } | packed \
+  >theme_stream/bad_metric.bin
+{ text "Twins"; text "$description"; words 2
+  entry BLUE_BUTTON_BMP 2 10 0 0 0xFF3060A0; entry BLUE_BUTTON_BMP 3 4 0 0 0xFF0050E0; } | packed \
+  >theme_stream/duplicate_names.bin
+
 # PNG files: a 2 x 2 RGBA image with an up-filtered row, and a palette image with transparency.
 mkdir -p png_reader
 bytes 137 80 78 71 13 10 26 10 0 0 0 13 73 72 68 82 0 0 0 2 0 0 0 2 8 6 0 0 0 114 182 13 36 0 0 0 26 73 68 65 84 120 156 99 248 207 240 255 127 61 67 61 3 19 35 19 51 11 43 27 59 7 0 58 86 4 34 230 250 201 228 0 0 0 0 73 69 78 68 174 66 96 130 >png_reader/rgba.png

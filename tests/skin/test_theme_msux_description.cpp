@@ -33,6 +33,20 @@ TEST(ThemeMsStylesIni, SectionsKeysCommentsAndTextAsLoaded) {
               "no equals sign\r\n[Other]\r\nKey=a=b\r\n[WINDOW]\r\nFillColor=1 2 3\r\n");
 }
 
+// Sections and keys are found by name whatever their number, with the same precedence.
+TEST(ThemeMsStylesIni, AManySectionedDescriptionKeepsTheFirstValueOfEachKey) {
+    AnsiString text;
+    for (int i = 0; i < 20000; ++i) text += "[S" + std::to_string(i) + "]\r\nKey=" + std::to_string(i) + "\r\n";
+    text += "[s19999]\r\nKEY=late\r\nOther=x\r\n";
+    TZelMemIniFile ini;
+    ini.SetText(text);
+    EXPECT_EQ(ini.ReadString("s0", "key", "-"), "0");
+    EXPECT_EQ(ini.ReadString("S19999", "key", "-"), "19999");
+    EXPECT_EQ(ini.ReadString("S19999", "other", "-"), "x");
+    ASSERT_EQ(ini.SectionEntries("s19999").size(), 2u);
+    EXPECT_EQ(ini.ReadString("S20000", "key", "-"), "-");
+}
+
 TEST(ThemeMsStylesValues, Syntaxes) {
     using namespace msux;
     EXPECT_EQ(ReadMargins("2, 2, 2, 2"), (TmsuxMargins{2, 2, 2, 2}));
@@ -134,6 +148,55 @@ TEST(ThemeMsStylesObjects, KeyingSwitchesTransparencyOnlyForTheImagesThatCount) 
     EXPECT_FALSE(theme->Object("Spin")->DrawWithFlags()) << "a keyed glyph does not switch the mode on";
     EXPECT_FALSE(theme->Object("Spin")->Transparent);
     EXPECT_TRUE(theme->FindImage("RED")->Transparent) << "the transparent colour is compared red with red";
+}
+
+TEST(ThemeMsStylesObjects, TheTransparentColourIsConvertedBeforeItIsCompared) {
+    const zel::Pixel key = MakePixel(200, 0, 40, 255), mirrored = MakePixel(40, 0, 200, 255);
+    auto theme = MakeTheme("[Spin]\r\nImageFile=Pair\r\nTransparentColor=200 0 40\r\n",
+                           ImageList(MakeImage("PAIR", 2, 1, [&](int x, int) { return x == 0 ? key : mirrored; })));
+    EXPECT_TRUE(zel::isKeyPixel(theme->FindImage("PAIR")->GetPixel(0, 0)));
+    EXPECT_EQ(theme->FindImage("PAIR")->GetPixel(1, 0), mirrored);
+}
+
+// Images that arrive keyed keep their pixels and their flag, whatever colour their object names.
+TEST(ThemeMsStylesObjects, ImagesStoredTransparentAreNotKeyedAgain) {
+    const zel::Pixel magenta = MakePixel(255, 0, 255, 255);
+    auto stored = [&](const char* name) {
+        auto image = MakeImage(name, 2, 1, [&](int x, int) { return x == 0 ? magenta : zel::Pixel(zel::kKeyColor); });
+        image->Transparent = true;
+        return image;
+    };
+    auto theme = MakeTheme("[Spin]\r\nImageFile=Magenta\r\n[Spin.Up]\r\nImageFile=Other\r\nTransparentColor=1 2 3\r\n",
+                           ImageList(stored("MAGENTA"), stored("OTHER")));
+    EXPECT_EQ(theme->FindImage("MAGENTA")->GetPixel(0, 0), magenta);
+    EXPECT_TRUE(theme->FindImage("OTHER")->Transparent);
+    EXPECT_TRUE(theme->Object("Spin.Up")->DrawWithFlags());
+}
+
+TEST(ThemeMsStylesBuild, WindowMetricsOutsideTheirRangeAreRefusedNamingTheKey) {
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"CaptionBarHeight=1000000", "[SysMetrics] CaptionBarHeight: 1000000 is outside 0..200"},
+        {"BorderWidth=-2147483648", "[SysMetrics] BorderWidth: -2147483648 is outside 0..200"},
+        {"SMCaptionBarHeight=201", "[SysMetrics] SMCaptionBarHeight: 201 is outside 0..200"},
+        {"SMBorderWidth=-1", "[SysMetrics] SMBorderWidth: -1 is outside 0..200"},
+        {"BorderWidth=4px", "[SysMetrics] BorderWidth: '4px' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        TZelThemeMsStyles theme;
+        theme.SetIniText(AnsiString("[SysMetrics]\r\n") + c.line + "\r\n");
+        try {
+            theme.Rebuild();
+            ADD_FAILURE() << c.line << " was taken";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message, c.message);
+        }
+    }
+    auto edges = MakeTheme("[SysMetrics]\r\nCaptionBarHeight=200\r\nBorderWidth=0\r\n");
+    EXPECT_EQ(edges->CaptionBarHeight(), 200);
+    EXPECT_EQ(edges->BorderWidth(), 0);
 }
 
 TEST(ThemeMsStylesBuild, MetricsColoursAndFontsFromTheDescription) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "packed_theme_fixture.h"
+#include "platform/draw/raster.h"
 #include "runtime/Graphics.h"
 
 namespace {
@@ -81,6 +82,26 @@ TEST(ThemeMsStylesDraw, AFrameSizedRectangleCopiesOneToOneAndMarginsLargerThanIt
     EXPECT_EQ(small.bitmap.GetPixel(0, 5), buttonPixel(0, last + 20));
 }
 
+// A 6 x 6 frame with margins 2 drawn into 10 x 10: of two neighbouring destination pixels, a tiled
+// piece repeats its source's next pixel, a stretched one (two pixels to six) keeps the same.
+TEST(ThemeMsStylesDraw, BorderTileAndBorderStretchLayEdgesAndCentreOppositely) {
+    const auto pixel = [](int x, int y) { return MakePixel(x * 40, y * 40, 7, 255); };
+    const struct {
+        const char* sizing;
+        bool stretchedCentre, stretchedEdges;
+    } cases[] = {{"bordertileclientstretch", true, false}, {"borderstretchclienttile", false, true}};
+    for (const auto& c : cases) {
+        auto theme = MakeTheme(std::string("[Spin]\r\nImageFile=piece\r\nSizingMargins=2, 2, 2, 2\r\nSizingType=") +
+                                   c.sizing + "\r\n",
+                               ImageList(MakeImage("PIECE", 6, 6, pixel)));
+        Surface surface(10, 10);
+        theme->Object("Spin")->Draw(surface.dc(), {0, 0, 10, 10}, 1);
+        EXPECT_EQ(surface.bitmap.GetPixel(3, 3), c.stretchedCentre ? pixel(2, 2) : pixel(3, 3)) << c.sizing;
+        EXPECT_EQ(surface.bitmap.GetPixel(3, 0), c.stretchedEdges ? pixel(2, 0) : pixel(3, 0)) << c.sizing;
+        EXPECT_EQ(surface.bitmap.GetPixel(0, 3), c.stretchedEdges ? pixel(0, 2) : pixel(0, 3)) << c.sizing;
+    }
+}
+
 TEST(ThemeMsStylesDraw, FramesAreSideBySideUnlessVertical) {
     std::vector<std::unique_ptr<TZelBitmap>> images;
     images.push_back(MakeImage("STRIP", 4, 1, [](int x, int) { return MakePixel(x * 50, 0, 0, 255); }));
@@ -112,6 +133,15 @@ TEST(ThemeMsStylesDraw, BackgroundTypesFillBorderAndNone) {
     EXPECT_EQ(rgbAt(2, 3), 0x0000FFu);
     theme->Object("Spin.Down")->Draw(border.dc(), {0, 0, 6, 6}, 1);
     EXPECT_EQ(rgbAt(0, 0), 0x00FF00u);
+}
+
+TEST(ThemeMsStylesDraw, TheGroupBoxFrameLeavesAirBesideItsTitle) {
+    const zel::Pixel line = MakePixel(10, 20, 30, 255);
+    auto theme = MakeTheme("[Button.Groupbox]\r\nImageFile=Frame\r\n", ImageList(SolidImage("FRAME", 4, 4, line)));
+    Surface surface(60, 20);
+    theme->DrawGroupBox(0, surface.bitmap.Canvas(), "default", {{0, 5, 60, 20}, {20, 0, 30, 10}, 0});
+    for (const int x : {17, 32}) EXPECT_EQ(surface.bitmap.GetPixel(x, 5), line) << x;
+    for (const int x : {18, 19, 25, 30, 31}) EXPECT_EQ(surface.bitmap.GetPixel(x, 5), kWhite) << x;
 }
 
 // The close button of the worked example: a 1 x 8 truesize background of 8 frames and
@@ -170,6 +200,11 @@ TEST(ThemeMsStylesWindows, FrameGeometryFromTheMetrics) {
     EXPECT_EQ(theme->WindowCaptionRect(0, info, "default").left, 4 + 25 + 3);
     EXPECT_EQ(theme->WindowHitTest(0, info, "default", 2, 100), 3) << "the top edge above the band";
     EXPECT_EQ(theme->WindowHitTest(0, info, "default", 4, 5), 1) << "the band under the edge is caption";
+
+    // At the edge of the integer range the frame is held at the drawing range instead of wrapping.
+    using plat::raster::kCoordinateLimit;
+    EXPECT_EQ(theme->WindowClientRect(0, {0, INT32_MAX - 10, 100, INT32_MAX}, "default"),
+              (plat::Rect{4, kCoordinateLimit, 96, kCoordinateLimit}));
 }
 
 TEST(ThemeMsStylesWindows, ACaptionTooLongIsCutToTheLongestStartThatFitsWithDots) {

@@ -6,6 +6,7 @@
 
 #include "packed_theme_fixture.h"
 #include "runtime/Graphics.h"
+#include "skin/themes/theme_msux_stream.h"
 #include "skin/themes/zel_engine.h"
 #include "skin/themes/zel_theme_manager.h"
 #include "temp_folder.h"
@@ -169,6 +170,20 @@ TEST(ThemeMsStylesStream, MalformedDataIsRefusedWithWhatWasWrong) {
     }
 }
 
+// A small file may inflate to any size: content past the ceiling is refused before it is held.
+TEST(ThemeMsStylesStream, ContentInflatingPastTheCeilingIsRefused) {
+    std::vector<std::uint8_t> content;
+    String(content, "T");
+    String(content, "");
+    Int32(content, 0);
+    content.resize(std::size_t(msux::kInflatedCeiling) + 1);
+    const auto bytes = PackedFrom(content);
+    EXPECT_LT(bytes.size(), 1u << 20);
+    EXPECT_EQ(LoadError(bytes), "Packed theme: the content inflates to more than 64 MiB");
+    content.resize(std::size_t(msux::kInflatedCeiling));
+    EXPECT_EQ(LoadError(PackedFrom(content)), "(loaded)") << "the ceiling itself is allowed";
+}
+
 TEST(ThemeMsStylesStream, ABadNumberInTheDescriptionFailsTheLoadNamingTheKey) {
     auto theme = MakeTheme("[Window]\r\nBorderSize=1\r\n", ImageList(SolidImage("X", 1, 1, 0)));
     theme->SetIniText("[Window.Caption]\r\nFillColor=12 ab 3\r\n");
@@ -181,11 +196,16 @@ TEST(ThemeMsStylesStream, ABadNumberInTheDescriptionFailsTheLoadNamingTheKey) {
 
 TEST(ThemeMsStylesStream, AWrongMagicEmptiesTheTheme) {
     auto theme = TwoImageTheme();
-    auto bytes = Packed(*theme);
+    const auto good = Packed(*theme);
+    for (std::size_t at = 0; at < 7; ++at) {
+        auto wrong = good;
+        wrong[at] ^= 0x20;
+        TMemoryStream stream = StreamOf(wrong);
+        EXPECT_FALSE(TZelThemeMsStyles::CanLoadFromStream(stream)) << "byte " << at;
+    }
+    auto bytes = good;
     bytes[0] = 'z';
     TMemoryStream stream = StreamOf(bytes);
-    EXPECT_FALSE(TZelThemeMsStyles::CanLoadFromStream(stream));
-    stream.SetPosition(0);
     EXPECT_FALSE(theme->LoadFromStream(stream));
     EXPECT_EQ(theme->ImageCount(), 0);
     EXPECT_EQ(theme->IniText(), "");

@@ -2,6 +2,7 @@
 // input (clicks, moving with snapping), hit testing, size limits, the client size kept across frame
 // changes, activation, the hover timer, the system menu, and the hook chain under the frame.
 #include <memory>
+#include <new>
 
 #include "platform/os/codepage.h"
 #include "platform/os/metrics.h"
@@ -29,6 +30,16 @@ public:
     void DrawWindowButton(int kind, TCanvas& canvas, const AnsiString& object, const TZelCaptionButtonInfo& info) override {
         buttons.push_back(info);
         TZelTheme::DrawWindowButton(kind, canvas, object, info);
+    }
+};
+
+// A theme whose frame cannot be drawn, as when its images cannot be allocated.
+class TFailingFrameTheme : public TWindowTheme {
+public:
+    int attempts = 0;
+    void DrawWindow(int, TCanvas&, const AnsiString&, const TZelWindowInfo&) override {
+        ++attempts;
+        throw std::bad_alloc();
     }
 };
 
@@ -270,6 +281,20 @@ TEST_F(FrameTest, DeactivationRepaintsTheButtonsInactive) {
         EXPECT_EQ(b.Kind, zelbutton::Close);
         EXPECT_EQ(b.State, 3);
     }
+}
+
+TEST_F(FrameTest, AFrameTheThemeCannotDrawIsPaintedPlain) {
+    Make(kDialog);
+    const Rect plainWindow = plat::windowRect(Window());
+    const plat::Pixel plainCorner = screenAt(plainWindow.left + 1, plainWindow.top + 1);
+    auto owned = std::make_unique<TFailingFrameTheme>();
+    TFailingFrameTheme& theme = *owned;
+    ThemeManager().SetCurrentTheme(std::move(owned));
+    pump();
+    EXPECT_NO_THROW(frame->PaintFrame());
+    EXPECT_GT(theme.attempts, 0);
+    const Rect window = plat::windowRect(Window());
+    EXPECT_EQ(screenAt(window.left + 1, window.top + 1), plainCorner);
 }
 
 TEST_F(FrameTest, SizeIsHeldBetweenTheLeastFrameAndTheWorkArea) {

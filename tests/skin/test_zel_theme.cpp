@@ -213,9 +213,31 @@ TEST(ZelThemeStream, ItemDataRoundTripAndIgnoredHighHalf) {
     item.WriteData(again);
     std::fill(data.begin() + 12, data.begin() + 16, 0);
     EXPECT_EQ(again.Bytes(), data);
+}
 
-    TZelThemeStream& broken = *themes.AddItem();
-    EXPECT_THROW(broken.SetThemeStream({2, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}), EReadError);
+TEST(ZelThemeStream, DamagedItemDataIsRefusedNamingWhatWasWrong) {
+    const struct {
+        std::vector<std::uint8_t> data;
+        const char* message;
+    } cases[] = {
+        {{}, "the data ends before the kind"},
+        {{2, 1, 0}, "the data ends before the length of the theme name"},
+        {{2, 0xFF, 0xFF, 0xFF, 0xFF}, "the theme name has a negative length (-1)"},
+        {{2, 0xFF, 0xFF, 0xFF, 0x7F, 'A'}, "the theme name (2147483647 bytes) is longer than the 1 bytes left"},
+        {{2, 1, 0, 0, 0, 'A', 9, 0}, "the data ends before the size of the packed theme"},
+        {{2, 1, 0, 0, 0, 'A', 9, 0, 0, 0, 0, 0, 0, 0, 'x'},
+         "the packed theme \"A\" (9 bytes) is longer than the 1 bytes left"},
+    };
+    TZelThemeCollection themes;
+    for (const auto& c : cases) {
+        TZelThemeStream& item = *themes.AddItem();
+        try {
+            item.SetThemeStream(c.data);
+            ADD_FAILURE() << c.message << ": taken";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message, std::string("Theme list item: ") + c.message);
+        }
+    }
 }
 
 TEST_F(ThemeManagerTest, ThemeObjectItemsAreStoredPackedAndNamed) {
@@ -263,6 +285,64 @@ TEST_F(ThemeManagerTest, SelectorLoadsTheLastItemForAnIndexBeyondIt) {
     EXPECT_EQ(ThemeManager().CurrentTheme()->ClassName(), std::string("TZelFlatTheme"));
     selector.SetThemeBuilding("nothing of the kind");
     EXPECT_EQ(selector.ThemeBuilding(), "No theme");
+}
+
+namespace {
+
+// Item data of kind 2 holding a test theme of that name.
+std::vector<std::uint8_t> packedItem(const char* name) {
+    const auto theme = testThemeBytes(name);
+    std::vector<std::uint8_t> data{2, std::uint8_t(std::strlen(name)), 0, 0, 0};
+    data.insert(data.end(), name, name + std::strlen(name));
+    data.insert(data.end(), {std::uint8_t(theme.size()), 0, 0, 0, 0, 0, 0, 0});
+    data.insert(data.end(), theme.begin(), theme.end());
+    return data;
+}
+
+}  // namespace
+
+// Every window names the one list: the theme is made once and shared, and made again only when
+// the item's data, the current theme or the shift differs from what the selector would make.
+TEST_F(ThemeManagerTest, SelectorsOfOneItemShareOneTheme) {
+    TZelThemeList list(nullptr);
+    TZelThemeStream& item = *list.Themes().AddItem();
+    item.SetThemeStream(packedItem("Shared"));
+    TZelZelmora first(nullptr), second(nullptr);
+    first.SetThemeList(&list);
+    second.SetThemeList(&list);
+    first.SetThemeIndex(0);
+    const TZelTheme* made = ThemeManager().CurrentTheme();
+    ASSERT_TRUE(made);
+    recorder.seen.clear();
+    TTestTheme::rebuilds = 0;
+    second.SetThemeIndex(0);
+    EXPECT_EQ(ThemeManager().CurrentTheme(), made);
+    EXPECT_EQ(TTestTheme::rebuilds, 0);
+    EXPECT_TRUE(recorder.seen.empty());
+    EXPECT_EQ(second.ThemeIndex(), 0);
+
+    ThemeManager().SetThemeHue(30);
+    second.SetThemeIndex(0);
+    EXPECT_EQ(ThemeManager().CurrentTheme()->DeltaHue, 0) << "an unshifted theme of its own";
+
+    item.SetThemeStream(packedItem("Changed"));
+    second.SetThemeIndex(0);
+    EXPECT_EQ(ThemeManager().CurrentTheme()->Name, "Changed");
+
+    ThemeManager().SetCurrentTheme(std::make_unique<TTestTheme>());
+    second.SetThemeIndex(0);
+    EXPECT_EQ(ThemeManager().CurrentTheme()->Name, "Changed");
+}
+
+TEST_F(ThemeManagerTest, AnItemWhoseThemeCannotBeMadeLeavesTheProgramUnthemed) {
+    TZelThemeList list(nullptr);
+    std::vector<std::uint8_t> data{2, 1, 0, 0, 0, 'X', 9, 0, 0, 0, 0, 0, 0, 0};
+    data.insert(data.end(), {'Z', 'L', 'M', 'S', 'S', 'T', 'L', 0xDE, 0xAD});
+    list.Themes().AddItem()->SetThemeStream(data);
+    TZelZelmora selector(nullptr);
+    selector.SetThemeList(&list);
+    EXPECT_NO_THROW(selector.SetThemeIndex(0));
+    EXPECT_EQ(ThemeManager().CurrentTheme(), nullptr);
 }
 
 TEST(ZelTheme, FontsAndColoursStartFromTheirDefaults) {

@@ -105,14 +105,47 @@ TEST(ThemeFolder, RefusesAFolderItCannotPack) {
     EXPECT_NE(failure().find("BLUE_X_BMP.png: not a PNG file"), std::string::npos) << failure();
 }
 
-TEST(ThemeFolder, AnImageNameThatWouldLeaveTheFolderIsRefused) {
-    msux::TPackedContent content;
-    content.Name = "T";
-    auto image = std::make_unique<TZelBitmap>();
-    image->SetSize(1, 1);
-    image->Name = "../ESCAPE";
-    content.Images.push_back(std::move(image));
+// Every name is checked before anything is written: a name that is no file name, holds a control
+// character or is given twice (letter case ignored) would lose an image on the way back.
+TEST(ThemeFolder, ImageNamesThatCannotComeBackAreRefusedBeforeWriting) {
+    const struct {
+        std::vector<const char*> names;
+        const char* message;
+    } cases[] = {
+        {{"../ESCAPE"}, "the image name \"../ESCAPE\" cannot be a file name"},
+        {{"BLUE_A_BMP", "BLUE_A_BMP"}, "the image name \"BLUE_A_BMP\" is given to more than one image"},
+        {{"BLUE_A_BMP", "blue_a_bmp"}, "the image name \"blue_a_bmp\" is given to more than one image"},
+        {{"TAB\tHERE"}, "the image name \"TAB\\x09HERE\" holds a control character"},
+        {{"BELL\x7F"}, "the image name \"BELL\\x7F\" holds a control character"},
+    };
+    for (const auto& c : cases) {
+        msux::TPackedContent content;
+        content.Name = "T";
+        for (const char* name : c.names) {
+            auto image = std::make_unique<TZelBitmap>();
+            image->SetSize(1, 1);
+            image->Name = name;
+            content.Images.push_back(std::move(image));
+        }
+        TempFolder folder;
+        try {
+            themefolder::Unpack(content, folder / "out");
+            ADD_FAILURE() << c.message << ": unpacked";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder / "out")) << c.message;
+    }
+
     TempFolder folder;
-    EXPECT_THROW(themefolder::Unpack(content, folder / "out"), std::runtime_error);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "ESCAPE.png"));
+    folder.write("theme.ini", "");
+    folder.write("theme.txt", "Name\nBLUE_A_BMP\nBlue_A_Bmp\ttransparent\n");
+    try {
+        themefolder::Pack(folder.path());
+        ADD_FAILURE() << "packed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("theme.txt: the image name \"Blue_A_Bmp\" is given to more than one image"),
+                  std::string::npos)
+            << e.what();
+    }
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "skin/themes/theme_msux_stream.h"
 
@@ -17,9 +18,14 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 void WriteTheme(const std::filesystem::path& path, std::string_view name, std::string_view iniText,
                 const TZelBitmapList& images);
 
-// Raises std::runtime_error naming the file that could not be written.
+// Refuses, with std::runtime_error naming it, an image name that cannot be a file name, holds a
+// control character, or is given twice (letter case ignored, as the theme looks images up).
+void CheckImageNames(const std::vector<std::string_view>& names);
+
+// Checks every image name before anything is written; raises std::runtime_error naming the file
+// that could not be written.
 void Unpack(const msux::TPackedContent& content, const std::filesystem::path& folder);
-// Raises std::runtime_error naming the file and what is wrong with it.
+// Checks every image name first; raises std::runtime_error naming the file and what is wrong with it.
 msux::TPackedContent Pack(const std::filesystem::path& folder);
 
 }  // namespace themefolder

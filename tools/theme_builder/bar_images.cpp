@@ -1,5 +1,7 @@
 // Headers, status bars, docks and tool bars, tabs and the explorer bar: objects that this
 // program's windows do not show, drawn so that the theme is whole for any program that wears it.
+#include <functional>
+
 #include "faces.h"
 #include "image_set.h"
 #include "palette.h"
@@ -48,14 +50,15 @@ void paintChevron(TZelBitmap& bmp, const plat::Rect& f, int index, bool vertical
     }
 }
 
-// Tool bar buttons are flat until the pointer comes: normal is keyed through.
-void paintToolButton(TZelBitmap& bmp, const plat::Rect& f, int index) {
+// Tool bar buttons are flat until the pointer comes: the normal and disabled frames show only their
+// mark, drawn on the face and keyed through after, so that its edges blend with the face and not
+// with the key colour.
+void paintToolButton(TZelBitmap& bmp, const plat::Rect& f, int index, const std::function<void()>& mark = {}) {
     const FaceState state = faceState(index, 5);
-    if (state == FaceState::Normal || state == FaceState::Disabled) {
-        fillRect(bmp, f, kMagenta);
-        return;
-    }
-    paintFace(bmp, f, state, 3);
+    const bool flat = state == FaceState::Normal || state == FaceState::Disabled;
+    if (!flat) paintFace(bmp, f, state, 3);
+    if (mark) mark();
+    if (flat) keyColour(bmp, f, kFace);
 }
 
 // Tabs: normal, hot, selected, disabled, focused; the selected tab is white and joins the body.
@@ -125,12 +128,12 @@ void addBarImages(ImageSet& set) {
     set.Add("Blue\\REBARCHEVRONVERT.bmp", 20, 14, 3, kFace,
             [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintChevron(bmp, f, i, true); });
 
-    set.Add("Blue\\TOOLBARBUTTON.bmp", 22, 22, 5, kFace, paintToolButton);
+    const auto plainToolButton = [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintToolButton(bmp, f, i); };
+    set.Add("Blue\\TOOLBARBUTTON.bmp", 22, 22, 5, kFace, plainToolButton);
     set.Add("Blue\\TOOLBARDROPDOWN.bmp", 13, 22, 5, kFace, [](TZelBitmap& bmp, const plat::Rect& f, int i) {
-        paintToolButton(bmp, f, i);
-        paintArrow(bmp, f, Direction::Down, faceState(i, 5), 3.0);
+        paintToolButton(bmp, f, i, [&] { paintArrow(bmp, f, Direction::Down, faceState(i, 5), 3.0); });
     });
-    set.Add("Blue\\TOOLBARSPLIT.bmp", 22, 22, 5, kFace, paintToolButton);
+    set.Add("Blue\\TOOLBARSPLIT.bmp", 22, 22, 5, kFace, plainToolButton);
     set.AddOnKeyedGround("Blue\\TOOLBARSEPARATOR.bmp", 6, 22, 1, [](TZelBitmap& bmp, const plat::Rect& f, int) {
         fillRect(bmp, {f.left + 2, f.top + 3, f.left + 3, f.bottom - 3}, kBorderDisabled);
         fillRect(bmp, {f.left + 3, f.top + 3, f.left + 4, f.bottom - 3}, kWhite);
@@ -157,9 +160,10 @@ void addBarImages(ImageSet& set) {
     set.Add("Blue\\EXPLORERGROUPEXPAND.bmp", 17, 17, 3, kFace,
             [](TZelBitmap& bmp, const plat::Rect& f, int i) { paintGroupButton(bmp, f, i, true); });
     set.Add("Blue\\EXPLORERHEADERCLOSE.bmp", 16, 16, 3, kFace, [](TZelBitmap& bmp, const plat::Rect& f, int i) {
-        paintToolButton(bmp, f, i);
         const double cx = (f.left + f.right) / 2.0, cy = (f.top + f.bottom) / 2.0;
-        fill(bmp, f, unite(segment(cx - 3, cy - 3, cx + 3, cy + 3, 1.5), segment(cx - 3, cy + 3, cx + 3, cy - 3, 1.5)),
-             Gradient(glyphColor(faceState(i, 5))));
+        paintToolButton(bmp, f, i, [&] {
+            fill(bmp, f, unite(segment(cx - 3, cy - 3, cx + 3, cy + 3, 1.5), segment(cx - 3, cy + 3, cx + 3, cy - 3, 1.5)),
+                 Gradient(glyphColor(faceState(i, 5))));
+        });
     });
 }

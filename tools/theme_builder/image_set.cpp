@@ -14,12 +14,9 @@ void ImageSet::Add(std::string path, int width, int frameHeight, int frames, the
 }
 
 void ImageSet::AddOnKeyedGround(std::string path, int width, int frameHeight, int frames, const FramePainter& paint) {
-    const zel::Pixel ground = themepaint::opaque(palette::kFace);
     Add(std::move(path), width, frameHeight, frames, palette::kFace,
         [&](TZelBitmap& bmp, const plat::Rect& frame, int index) {
             paint(bmp, frame, index);
-            for (int y = frame.top; y < frame.bottom; ++y)
-                for (int x = frame.left; x < frame.right; ++x)
-                    if (bmp.GetPixel(x, y) == ground) bmp.SetPixel(x, y, themepaint::opaque(themepaint::kMagenta));
+            themepaint::keyColour(bmp, frame, palette::kFace);
         });
 }

@@ -141,6 +141,13 @@ void fillOver(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape, const
 
 void fillRect(TZelBitmap& bmp, const plat::Rect& rect, Rgb color) { bmp.FillRect(rect, opaque(color)); }
 
+void keyColour(TZelBitmap& bmp, const plat::Rect& clip, Rgb ground) {
+    const zel::Pixel exact = opaque(ground);
+    for (int y = std::max(clip.top, 0); y < std::min(clip.bottom, bmp.Height()); ++y)
+        for (int x = std::max(clip.left, 0); x < std::min(clip.right, bmp.Width()); ++x)
+            if (bmp.GetPixel(x, y) == exact) bmp.SetPixel(x, y, opaque(kMagenta));
+}
+
 void keyOutside(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape) {
     for (int y = std::max(clip.top, 0); y < std::min(clip.bottom, bmp.Height()); ++y)
         for (int x = std::max(clip.left, 0); x < std::min(clip.right, bmp.Width()); ++x)

@@ -55,6 +55,8 @@ void fill(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape, const Gra
 // the pixels as a layer, their alpha included, so edges stay soft against any desktop.
 void fillOver(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape, const Gradient& paint, double opacity = 1.0);
 void fillRect(TZelBitmap& bmp, const plat::Rect& rect, Rgb color);
+// Pixels of clip of exactly that colour become magenta: the ground a mark was drawn on.
+void keyColour(TZelBitmap& bmp, const plat::Rect& clip, Rgb ground);
 // Pixels of clip that the shape covers less than half become magenta: the theme keys them out.
 // Partly covered pixels keep their blend with whatever was under them (the matte).
 void keyOutside(TZelBitmap& bmp, const plat::Rect& clip, const Shape& shape);

@@ -11,16 +11,18 @@ inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kText{28, 36, 48};
 inline constexpr Rgb kGrayText{150, 156, 166};
 
-// Active frame and caption.
+// Active frame and caption. White caption text must read at 4.5 : 1 over every caption colour,
+// the gloss included: none of them is lighter than a relative luminance of 0.18.
 inline constexpr Rgb kSteelOutline{34, 58, 92};
 inline constexpr Rgb kSteelInner{46, 78, 122};
-inline constexpr Rgb kSteelGlossTop{138, 174, 214};
-inline constexpr Rgb kSteelGlossEnd{100, 140, 188};
-inline constexpr Rgb kSteelBody{72, 112, 164};
-inline constexpr Rgb kSteelBottom{60, 98, 150};
+inline constexpr Rgb kSteelGlossTop{80, 118, 166};
+inline constexpr Rgb kSteelGlossEnd{68, 106, 154};
+inline constexpr Rgb kSteelBody{56, 92, 140};
+inline constexpr Rgb kSteelBottom{48, 82, 128};
 inline constexpr Rgb kSteelFrame{70, 108, 158};
 
-// Inactive frame and caption: the same shapes, greyed and lighter.
+// Inactive frame and caption: the same shapes, greyed and lighter; the description's inactive
+// caption text (64 72 86) reads at 4.5 : 1 over all of them.
 inline constexpr Rgb kDimOutline{124, 134, 150};
 inline constexpr Rgb kDimInner{142, 152, 168};
 inline constexpr Rgb kDimGlossTop{222, 227, 234};

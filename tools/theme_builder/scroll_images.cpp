@@ -9,7 +9,12 @@ using namespace palette;
 
 namespace {
 
-constexpr int kBar = 17;  // the scroll bar's thickness
+// The scroll bar's thickness: arrows and thumbs are drawn at the size they are shown, as a
+// stretch by one pixel would drop the middle line, which is the arrow's tip.
+constexpr int kBar = 16;
+// The thumb's frame along the bar: never more than the shortest thumb (two thirds of the
+// thickness), so that the frame is only ever stretched up and keeps its outline at both ends.
+constexpr int kThumb = 10;
 
 // Arrows and thumbs sit one pixel inside the track so that a light gutter frames them.
 plat::Rect inset(const plat::Rect& f) { return {f.left + 1, f.top + 1, f.right - 1, f.bottom - 1}; }
@@ -31,11 +36,11 @@ void addScrollImages(ImageSet& set) {
         paintFace(bmp, inset(f), state, 2.5, false);
         paintArrow(bmp, f, kArrows[i / 4], state, 3.5);
     });
-    set.Add("Blue\\SCROLLTHUMBHORZ.bmp", 18, kBar, 4, kTrack, [](TZelBitmap& bmp, const plat::Rect& f, int i) {
-        paintFace(bmp, inset(f), faceState(i, 4), 3, false);
+    set.Add("Blue\\SCROLLTHUMBHORZ.bmp", kThumb, kBar, 4, kTrack, [](TZelBitmap& bmp, const plat::Rect& f, int i) {
+        paintFace(bmp, inset(f), faceState(i, 4), 2.5, false);
     });
-    set.Add("Blue\\SCROLLTHUMBVERT.bmp", kBar, 18, 4, kTrack, [](TZelBitmap& bmp, const plat::Rect& f, int i) {
-        paintFace(bmp, inset(f), faceState(i, 4), 3, false);
+    set.Add("Blue\\SCROLLTHUMBVERT.bmp", kBar, kThumb, 4, kTrack, [](TZelBitmap& bmp, const plat::Rect& f, int i) {
+        paintFace(bmp, inset(f), faceState(i, 4), 2.5, false);
     });
     // Grippers are drawn at their own size in the thumb's middle, so their ground is keyed.
     set.AddOnKeyedGround("Blue\\SCROLLGRIPHORZ.bmp", 8, 8, 4,

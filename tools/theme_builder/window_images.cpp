@@ -36,13 +36,19 @@ void paintCaption(TZelBitmap& bmp, const plat::Rect& f, bool active, int border,
     const double l = f.left, t = f.top, r = f.right, b = f.bottom;
     const Shape outer = roundTopRect(l, t, r, b, radius);
     fill(bmp, f, outer, Gradient(active ? kSteelOutline : kDimOutline));
-    fill(bmp, f, roundTopRect(l + 1, t + 1, r - 1, b, radius - 1), captionGradient(active, t + 1, b - 1));
+    const Shape inside = roundTopRect(l + 1, t + 1, r - 1, b, radius - 1);
+    fill(bmp, f, inside, captionGradient(active, t + 1, b - 1));
+    // The side bands of the frame run up through the caption, under its rounded corners, and the
+    // inner one along its bottom, so that frame and caption join without a seam.
+    const std::vector<Rgb> bands = frameBands(active, border);
+    for (int i = 1; i < border; ++i) {
+        fill(bmp, {f.left + i, f.top, f.left + i + 1, f.bottom}, inside, Gradient(bands[i]));
+        fill(bmp, {f.right - 1 - i, f.top, f.right - i, f.bottom}, inside, Gradient(bands[i]));
+    }
+    fillRect(bmp, {f.left + border - 1, f.bottom - 1, f.right - border + 1, f.bottom}, bands.back());
     // A soft light rim along the top gives the gloss its edge.
     const plat::Rect rim{f.left, f.top, f.right, f.top + int(radius) + 2};
-    fill(bmp, rim, outline(roundTopRect(l + 1, t + 1, r - 1, b, radius - 1), 1.0), Gradient(kWhite), 0.35);
-    // The side bands of the frame run up through the caption, so that frame and caption join.
-    const std::vector<Rgb> bands = frameBands(active, border);
-    fillRect(bmp, {f.left + border - 1, f.bottom - 1, f.right - border + 1, f.bottom}, bands.back());
+    fill(bmp, rim, outline(inside, 1.0), Gradient(kWhite), 0.35);
     keyOutside(bmp, f, outer);
 }
 

@@ -146,7 +146,8 @@ public:
     void Reattached() override;
     void Loaded() override;
 
-    // Repaints the frame now.
+    // Repaints the frame now. A frame whose own look fails to draw is painted plain instead, so
+    // that the failure cannot come back with every repaint.
     void PaintFrame();
     // Keeps the client size across a frame change: the window grows or shrinks instead.
     void KeepClientSize();
@@ -166,6 +167,7 @@ protected:
     plat::Rect WorkArea() const;
 
 private:
+    void DrawFrameOrPlain(TCanvas& canvas);
     bool RestoredFrom(TZelWindowState state);
     // Frame mouse input.
     void ButtonDown(plat::Point screen, bool dbl);

@@ -64,6 +64,14 @@ void TZelDefaultForm::DrawFrame(TCanvas& canvas) {
     }
 }
 
+void TZelDefaultForm::DrawFrameOrPlain(TCanvas& canvas) {
+    try {
+        DrawFrame(canvas);
+    } catch (const std::exception&) {
+        TZelDefaultForm::DrawFrame(canvas);
+    }
+}
+
 void TZelDefaultForm::DrawClientBackground(TCanvas& canvas, const plat::Rect& rect) {
     ZelCanvasDc(canvas).fillRect(rect, WindowColor());
 }
@@ -87,7 +95,7 @@ void TZelDefaultForm::PaintFrame() {
         if (!persistentBuffer_) persistentBuffer_ = std::make_unique<TZelBitmap>();
         if (persistentBuffer_->Width() < whole.width() || persistentBuffer_->Height() < whole.height())
             persistentBuffer_->SetSize(whole.width(), whole.height());
-        DrawFrame(persistentBuffer_->Canvas());
+        DrawFrameOrPlain(persistentBuffer_->Canvas());
         persistentBuffer_->DrawRect(*dc, 0, 0, whole);
         return;
     }
@@ -95,18 +103,18 @@ void TZelDefaultForm::PaintFrame() {
         const TZelPerformance buffer = performance_ == TZelFormPerformance::pfSharedBuffer
                                            ? TZelPerformance::pfSharedBuffer
                                            : TZelPerformance::pfDoubleBuffer;
-        ZelPaintBuffered(canvas_, {whole.width(), whole.height()}, buffer, [&] { DrawFrame(canvas_); });
+        ZelPaintBuffered(canvas_, {whole.width(), whole.height()}, buffer, [&] { DrawFrameOrPlain(canvas_); });
         return;
     }
     // Only the caption strip is composed off-screen: it changes most and shows flicker most.
     const plat::Rect strip{0, 0, whole.width(), std::min(whole.height(), client.top + 50)};
     TZelBitmap top;
     top.SetSize(strip.width(), strip.height());
-    DrawFrame(top.Canvas());
+    DrawFrameOrPlain(top.Canvas());
     {
         plat::DcStateSaver outsideStrip(*dc);
         dc->excludeClipRect(strip);
-        DrawFrame(canvas_);
+        DrawFrameOrPlain(canvas_);
     }
     top.Draw(*dc, 0, 0);
 }

@@ -13,6 +13,23 @@ constexpr const char* kSysMetrics = "SysMetrics";
 
 bool isThemeFile(const AnsiString& fileName) { return LowerCase(ExtractFileExt(fileName)) == ".theme"; }
 
+// Window metrics size every frame and the buffers it is painted through; a value beyond any real
+// frame would take the program down with it, so it is refused.
+constexpr int kLargestMetric = 200;
+
+int readMetric(const TZelMemIniFile& ini, const char* key, const char* fallback) {
+    const AnsiString where = AnsiString("[") + kSysMetrics + "] " + key + ": ";
+    int value = 0;
+    try {
+        value = msux::ReadNumber(ini.ReadString(kSysMetrics, key, fallback));
+    } catch (const EConvertError& error) {
+        throw EConvertError(where + error.Message);
+    }
+    if (value < 0 || value > kLargestMetric)
+        throw EConvertError(where + std::to_string(value) + " is outside 0.." + std::to_string(kLargestMetric));
+    return value;
+}
+
 }  // namespace
 
 TZelThemeMsStyles::TZelThemeMsStyles() { Build(); }
@@ -145,10 +162,10 @@ void TZelThemeMsStyles::BuildObjects() {
     for (int i = 0; i < msuxsection::Count; ++i) objects_.push_back(std::make_unique<TmsuxThemeObject>());
     try {
         for (int i = 0; i < msuxsection::Count; ++i) objects_[std::size_t(i)]->Read(ini_, msuxsection::kNames[i], images_);
-        captionBarHeight_ = msux::ReadNumber(ini_.ReadString(kSysMetrics, "CaptionBarHeight", "25"));
-        smallCaptionBarHeight_ = msux::ReadNumber(ini_.ReadString(kSysMetrics, "SMCaptionBarHeight", "17"));
-        borderWidth_ = msux::ReadNumber(ini_.ReadString(kSysMetrics, "BorderWidth", "4"));
-        smallBorderWidth_ = msux::ReadNumber(ini_.ReadString(kSysMetrics, "SMBorderWidth", "3"));
+        captionBarHeight_ = readMetric(ini_, "CaptionBarHeight", "25");
+        smallCaptionBarHeight_ = readMetric(ini_, "SMCaptionBarHeight", "17");
+        borderWidth_ = readMetric(ini_, "BorderWidth", "4");
+        smallBorderWidth_ = readMetric(ini_, "SMBorderWidth", "3");
     } catch (...) {
         // Blank objects keep every operation sound while the error travels up.
         for (auto& object : objects_) object = std::make_unique<TmsuxThemeObject>();

@@ -141,8 +141,10 @@ bool TZelThemeMsStyles::IsGroupBoxTransparent(int, const AnsiString&) { return O
 
 void TZelThemeMsStyles::DrawGroupBox(int, TCanvas& canvas, const AnsiString&, const TZelGroupInfo& info) {
     plat::Dc& dc = ZelCanvasDc(canvas);
-    const Rect& erase = info.EraseRect;
-    // The caption area keeps what is under it: saved before the frame is drawn, put back after.
+    // The caption area keeps what is under it: saved before the frame is drawn, put back after,
+    // with two pixels of air on either side so that the title never touches the frame line.
+    constexpr int kCaptionAir = 2;
+    const Rect erase = info.EraseRect.empty() ? info.EraseRect : info.EraseRect.inflate(kCaptionAir, 0);
     TZelBitmap under;
     if (!erase.empty()) {
         under.SetSize(erase.width(), erase.height());

@@ -2,9 +2,18 @@
 
 #include "runtime/Strings.h"
 
+namespace {
+
+// The one spelling of a name that every spelling differing only in letter case shares, by the
+// same mapping that SameText compares with.
+AnsiString folded(std::string_view name) { return UpperCase(name); }
+
+}  // namespace
+
 void TZelMemIniFile::Clear() {
     lines_.clear();
     sections_.clear();
+    sectionIndex_.clear();
 }
 
 void TZelMemIniFile::SetText(std::string_view text) {
@@ -15,18 +24,18 @@ void TZelMemIniFile::SetText(std::string_view text) {
         const AnsiString entry = Trim(line);
         if (entry.empty() || entry.front() == ';') continue;
         if (entry.front() == '[' && entry.back() == ']' && entry.size() >= 2) {
-            const std::string_view name = std::string_view(entry).substr(1, entry.size() - 2);
-            const int index = IndexOf(name);
-            current = index >= 0 ? &sections_[std::size_t(index)] : &sections_.emplace_back(Section{AnsiString(name), {}});
+            const auto [at, added] =
+                sectionIndex_.try_emplace(folded(std::string_view(entry).substr(1, entry.size() - 2)), sections_.size());
+            if (added) sections_.emplace_back();
+            current = &sections_[at->second];
             continue;
         }
         const std::size_t equals = entry.find('=');
         // Lines before the first section and lines without a key have nowhere to go.
         if (!current || equals == AnsiString::npos) continue;
         AnsiString key = Trim(std::string_view(entry).substr(0, equals));
-        bool known = false;
-        for (const Entry& existing : current->entries) known = known || SameText(existing.first, key);
-        if (!known) current->entries.emplace_back(std::move(key), Trim(std::string_view(entry).substr(equals + 1)));
+        if (!current->keys.try_emplace(folded(key), current->entries.size()).second) continue;
+        current->entries.emplace_back(std::move(key), Trim(std::string_view(entry).substr(equals + 1)));
     }
 }
 
@@ -39,23 +48,23 @@ AnsiString TZelMemIniFile::Text() const {
     return text;
 }
 
-int TZelMemIniFile::IndexOf(std::string_view section) const {
-    for (std::size_t i = 0; i < sections_.size(); ++i)
-        if (SameText(sections_[i].name, section)) return int(i);
-    return -1;
+const TZelMemIniFile::Section* TZelMemIniFile::Find(std::string_view section) const {
+    const auto at = sectionIndex_.find(folded(section));
+    return at == sectionIndex_.end() ? nullptr : &sections_[at->second];
 }
 
-bool TZelMemIniFile::SectionExists(std::string_view section) const { return IndexOf(section) >= 0; }
+bool TZelMemIniFile::SectionExists(std::string_view section) const { return Find(section) != nullptr; }
 
 const std::vector<TZelMemIniFile::Entry>& TZelMemIniFile::SectionEntries(std::string_view section) const {
     static const std::vector<Entry> none;
-    const int index = IndexOf(section);
-    return index >= 0 ? sections_[std::size_t(index)].entries : none;
+    const Section* found = Find(section);
+    return found ? found->entries : none;
 }
 
 AnsiString TZelMemIniFile::ReadString(std::string_view section, std::string_view key,
                                       std::string_view fallback) const {
-    for (const Entry& entry : SectionEntries(section))
-        if (SameText(entry.first, key)) return entry.second;
-    return AnsiString(fallback);
+    const Section* found = Find(section);
+    if (!found) return AnsiString(fallback);
+    const auto at = found->keys.find(folded(key));
+    return at == found->keys.end() ? AnsiString(fallback) : found->entries[at->second].second;
 }

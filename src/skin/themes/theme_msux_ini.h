@@ -3,6 +3,7 @@
 // a repeated key keeps its first value.
 #pragma once
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,11 +27,13 @@ public:
 
 private:
     struct Section {
-        AnsiString name;
         std::vector<Entry> entries;
+        // Case-folded key -> its entry; descriptions of any size read in linear time.
+        std::unordered_map<AnsiString, std::size_t> keys;
     };
-    int IndexOf(std::string_view section) const;  // -1 when absent
+    const Section* Find(std::string_view section) const;  // null when absent
 
     std::vector<AnsiString> lines_;
     std::vector<Section> sections_;
+    std::unordered_map<AnsiString, std::size_t> sectionIndex_;  // case-folded name -> section
 };

@@ -18,30 +18,48 @@ void fail(const char* format, ...) {
     throw EReadError(AnsiString("Packed theme: ") + text);
 }
 
-// The inflated content: one zlib stream, read to its end with its checksum verified.
-void inflateAll(const std::vector<std::uint8_t>& packed, TMemoryStream& out, std::size_t& consumed) {
+// A zlib stream inflated chunk by chunk; each call hands the next piece of the content to sink.
+// Ends at the stream's end with its checksum verified.
+template <class Sink>
+void inflateEach(const std::vector<std::uint8_t>& packed, std::size_t& consumed, Sink sink) {
     z_stream z{};
     if (inflateInit(&z) != Z_OK) fail("the inflater cannot start");
     struct End {
         z_stream& z;
         ~End() { inflateEnd(&z); }
     } end{z};
-    std::int64_t done = 0;
     z.next_in = const_cast<Bytef*>(packed.data());
     z.avail_in = uInt(std::min<std::size_t>(packed.size(), UINT32_MAX));
+    std::uint8_t chunk[64 * 1024];
     int status = Z_OK;
     while (status != Z_STREAM_END) {
-        out.SetSize(done + std::max<std::int64_t>(64 * 1024, done / 2));
-        z.next_out = out.Memory() + done;
-        z.avail_out = uInt(out.Size() - done);
+        z.next_out = chunk;
+        z.avail_out = sizeof chunk;
         status = inflate(&z, Z_NO_FLUSH);
-        done = out.Size() - z.avail_out;
-        out.SetSize(done);
         if (status == Z_BUF_ERROR && z.avail_in == 0) fail("the compressed data ends early");
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
             fail("the compressed data is damaged (%s)", z.msg ? z.msg : "zlib error");
+        sink(chunk, sizeof chunk - z.avail_out);
     }
     consumed = std::size_t(z.total_in);
+}
+
+// The inflated content. A first pass only measures it, so that a small file which would inflate
+// past the ceiling is refused before any memory is taken for it.
+void inflateAll(const std::vector<std::uint8_t>& packed, TMemoryStream& out, std::size_t& consumed) {
+    std::uint64_t size = 0;
+    inflateEach(packed, consumed, [&](const std::uint8_t*, std::size_t length) {
+        size += length;
+        if (size > kInflatedCeiling)
+            fail("the content inflates to more than %llu MiB",
+                 static_cast<unsigned long long>(kInflatedCeiling >> 20));
+    });
+    out.SetSize(std::int64_t(size));
+    std::uint64_t done = 0;
+    inflateEach(packed, consumed, [&](const std::uint8_t* data, std::size_t length) {
+        if (length) std::memcpy(out.Memory() + done, data, length);
+        done += length;
+    });
     out.SetPosition(0);
 }
 

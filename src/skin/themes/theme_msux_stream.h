@@ -2,6 +2,7 @@
 // its description and its images, each image a skin bitmap record followed by its name again and
 // its two flag bytes.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 namespace msux {
 
 constexpr std::string_view kMagic = "ZLMSSTL";
+// The most a packed theme may inflate to: far above any real theme, far below what would hurt.
+constexpr std::uint64_t kInflatedCeiling = 64ull << 20;
 
 struct TPackedContent {
     AnsiString Name;
@@ -22,8 +25,9 @@ struct TPackedContent {
 // Whether the next seven bytes are the magic (the stream moves past what was read).
 bool ReadMagic(TStream& stream);
 // Reads a packed theme from the stream's position. False when the magic is wrong (nothing more is
-// read). Damaged or inconsistent data raises EReadError naming what was wrong; bytes after the
-// zlib stream are left unread. packed, when given, receives the packed bytes that were read.
+// read). Damaged or inconsistent data, and content that would inflate past the ceiling, raise
+// EReadError naming what was wrong; bytes after the zlib stream are left unread. packed, when
+// given, receives the packed bytes that were read.
 bool ReadPackedTheme(TStream& stream, TPackedContent& content, TMemoryStream* packed);
 // Writes the packed form; bitmaps without pixels are left out, as no reader could take them.
 void WritePackedTheme(TStream& stream, std::string_view name, std::string_view iniText, const TZelBitmapList& images);

@@ -1,5 +1,6 @@
 // The packed theme's window frames: client and caption rectangles, caption buttons, the region of
 // keyed corners, hit testing, and the drawing of frame, caption text and buttons.
+#include "platform/draw/raster.h"
 #include "runtime/Graphics.h"
 #include "skin/themes/theme_msux.h"
 #include "skin/themes/theme_msux_sections.h"
@@ -31,8 +32,9 @@ bool TZelThemeMsStyles::IsWindowDefined(int, const AnsiString&) {
 
 Rect TZelThemeMsStyles::WindowClientRect(int kind, const Rect& w, const AnsiString&) {
     if (!framed(kind) && kind != kToolWindow) return w;
-    const int border = BorderOf(kind), caption = CaptionHeightOf(kind);
-    return {w.left + border, w.top + caption + border, w.right - border, w.bottom - border};
+    // In 64 bits: a window at the edge of the coordinate range must not wrap around.
+    const std::int64_t border = BorderOf(kind), caption = CaptionHeightOf(kind);
+    return plat::raster::clampedRect(w.left + border, w.top + caption + border, w.right - border, w.bottom - border);
 }
 
 Rect TZelThemeMsStyles::WindowCaptionRect(int kind, const TZelWindowInfo& info, const AnsiString& object) {

@@ -2,57 +2,99 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <string>
+
 #include "runtime/ClassRegistry.h"
 #include "skin/zel_messages.h"
 
 namespace {
 
-std::uint32_t readUInt32(TStream& stream) {
-    std::uint8_t b[4];
-    stream.ReadBuffer(b, 4);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
-}
+[[noreturn]] void damaged(const std::string& what) { throw EReadError("Theme list item: " + what); }
+
+// Reads the item data, naming the field that does not fit in what is left of it.
+class ItemReader {
+public:
+    explicit ItemReader(TStream& stream) : stream_(stream) {}
+
+    std::int64_t Left() { return stream_.Size() - stream_.Position(); }
+
+    std::uint8_t Byte(const char* what) {
+        if (Left() < 1) damaged(std::string("the data ends before the ") + what);
+        std::uint8_t b = 0;
+        stream_.ReadBuffer(&b, 1);
+        return b;
+    }
+
+    std::uint32_t UInt32(const char* what) {
+        if (Left() < 4) damaged(std::string("the data ends before the ") + what);
+        std::uint8_t b[4];
+        stream_.ReadBuffer(b, 4);
+        return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+    }
+
+    // That the named field of count bytes is all there.
+    void Need(std::int64_t count, const std::string& what) {
+        if (count < 0) damaged("the " + what + " has a negative length (" + std::to_string(count) + ")");
+        if (count > Left())
+            damaged("the " + what + " (" + std::to_string(count) + " bytes) is longer than the " +
+                    std::to_string(Left()) + " bytes left");
+    }
+
+    void Bytes(void* buffer, std::int64_t count, const std::string& what) {
+        Need(count, what);
+        stream_.ReadBuffer(buffer, count);
+    }
+
+private:
+    TStream& stream_;
+};
 
 void writeUInt32(TStream& stream, std::uint32_t v) {
     const std::uint8_t b[4] = {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
     stream.WriteBuffer(b, 4);
 }
 
-// A count read from the stream that must fit in what is left of it.
-std::int64_t checkedCount(TStream& stream, std::int64_t count) {
-    if (count < 0 || count > stream.Size() - stream.Position()) throw EReadError(StreamReadErrorText());
-    return count;
+std::uint64_t newDataId() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 }  // namespace
 
 // --- Item ---
 
-TZelThemeStream::TZelThemeStream(TCollection* collection) : TCollectionItem(collection) {}
+TZelThemeStream::TZelThemeStream(TCollection* collection) : TCollectionItem(collection), dataId_(newDataId()) {}
 
 TZelThemeStream::~TZelThemeStream() = default;
 
 void TZelThemeStream::ReadData(TStream& stream) {
-    std::uint8_t kind = kEmpty;
-    stream.ReadBuffer(&kind, 1);
+    ItemReader reader(stream);
+    const std::uint8_t kind = reader.Byte("kind");
     if (kind == kThemeObject) {
         std::unique_ptr<TZelTheme> theme = ThemeManager().LoadThemeFromStream(stream);
         if (!theme) return;
         data_.Clear();
         ThemeManager().StoreTheme(*theme, data_);
+        dataId_ = newDataId();
         themeStore_ = theme->Name;
         transient_ = std::move(theme);
     } else if (kind == kPacked) {
-        const std::int64_t nameLength = checkedCount(stream, std::int32_t(readUInt32(stream)));
+        const std::int32_t nameLength = std::int32_t(reader.UInt32("length of the theme name"));
+        reader.Need(nameLength, "theme name");
         AnsiString name(std::size_t(nameLength), '\0');
-        stream.ReadBuffer(name.data(), nameLength);
+        reader.Bytes(name.data(), nameLength, "theme name");
+        const std::uint32_t size = reader.UInt32("size of the packed theme");
+        reader.UInt32("high half of the size");  // not used
+        const std::string what = "packed theme \"" + name.substr(0, 64) + "\"";
+        reader.Need(size, what);
+        TMemoryStream data;
+        data.SetSize(size);
+        reader.Bytes(data.Memory(), size, what);
         themeStore_ = std::move(name);
-        const std::uint32_t size = readUInt32(stream);
-        readUInt32(stream);  // the high half of the size is not used
-        checkedCount(stream, size);
-        data_.SetSize(size);
+        data_ = std::move(data);
         data_.SetPosition(0);
-        stream.ReadBuffer(data_.Memory(), size);
+        dataId_ = newDataId();
     }
 }
 
@@ -104,11 +146,17 @@ TZelZelmora::TZelZelmora(TComponent* owner) : TComponent(owner) { ThemeManager()
 
 TZelZelmora::~TZelZelmora() { ThemeManager().UnregisterClient(this); }
 
-void TZelZelmora::Install(std::unique_ptr<TZelTheme> theme) {
+void TZelZelmora::Install(std::unique_ptr<TZelTheme> theme, std::uint64_t source) {
     TZelThemeManager& manager = ThemeManager();
-    manager.SetCurrentTheme(std::move(theme));
+    manager.SetCurrentTheme(std::move(theme), source);
     if (deltaHue_ != 0) manager.SetThemeHue(deltaHue_);
     if (deltaBrightness_ != 0) manager.SetThemeBrightness(deltaBrightness_);
+}
+
+bool TZelZelmora::SharesCurrentTheme(const TZelThemeStream& item) const {
+    const TZelTheme* current = ThemeManager().CurrentTheme();
+    return current && ThemeManager().CurrentThemeSource() == item.DataId() && current->DeltaHue == deltaHue_ &&
+           current->DeltaBrightness == deltaBrightness_;
 }
 
 void TZelZelmora::Loaded() {
@@ -126,9 +174,12 @@ void TZelZelmora::SetThemeIndex(int index) {
     if (IsLoading()) return;
     if (themeList_ && themeList_->Themes().Count() > 0 && index >= 0) {
         themeIndex_ = std::min(index, themeList_->Themes().Count() - 1);
-        std::unique_ptr<TZelTheme> theme = themeList_->Themes().Item(themeIndex_)->MakeTheme();
-        if (!theme) return;
-        Install(std::move(theme));
+        TZelThemeStream& item = *themeList_->Themes().Item(themeIndex_);
+        if (!SharesCurrentTheme(item)) {
+            std::unique_ptr<TZelTheme> theme = item.MakeTheme();
+            if (!theme) return;
+            Install(std::move(theme), item.DataId());
+        }
         themeFile_.clear();
         themeBuilding_ = kNoTheme;
     } else if (themeFile_.empty()) {

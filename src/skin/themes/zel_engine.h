@@ -1,6 +1,7 @@
 // The two theme components placed on windows: the theme list, which carries embedded themes, and
 // the theme selector, which makes one theme of a list current with a hue and brightness shift.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,9 +24,13 @@ public:
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
     // The packed theme (its magic onwards); empty for an empty item.
-    TMemoryStream& Data() { return data_; }
+    const TMemoryStream& Data() const { return data_; }
+    // Names the item's data as it is now: a different number for every item and every change of
+    // its data, never 0.
+    std::uint64_t DataId() const { return dataId_; }
 
-    // The item data as stored in a window description.
+    // The item data as stored in a window description. Data that ends early or gives a size
+    // beyond itself raises EReadError naming what was wrong.
     void ReadData(TStream& stream);
     void WriteData(TStream& stream);
     void SetThemeStream(const std::vector<std::uint8_t>& bytes);
@@ -38,6 +43,7 @@ private:
     AnsiString themeStore_ = "(empty)";
     int tag_ = 0;
     TMemoryStream data_;
+    std::uint64_t dataId_;
     std::unique_ptr<TZelTheme> transient_;
 };
 
@@ -92,7 +98,9 @@ protected:
 
 private:
     // Makes a theme current and applies the selector's non-zero shifts to it.
-    void Install(std::unique_ptr<TZelTheme> theme);
+    void Install(std::unique_ptr<TZelTheme> theme, std::uint64_t source = 0);
+    // Whether the current theme is the one this selector would make of that item.
+    bool SharesCurrentTheme(const TZelThemeStream& item) const;
 
     int deltaHue_ = 0;
     int deltaBrightness_ = 0;

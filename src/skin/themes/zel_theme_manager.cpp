@@ -49,10 +49,11 @@ void TZelThemeManager::UnregisterClient(TObject* client) {
     clients_.erase(std::remove(clients_.begin(), clients_.end(), client), clients_.end());
 }
 
-void TZelThemeManager::SetCurrentTheme(std::unique_ptr<TZelTheme> theme) {
+void TZelThemeManager::SetCurrentTheme(std::unique_ptr<TZelTheme> theme, std::uint64_t source) {
     BroadcastThemeChange(zelchange::Begin, 0);
     const int code = current_ ? zelchange::Replaced : zelchange::Installed;
     current_ = std::move(theme);
+    currentSource_ = source;
     BroadcastThemeChange(code, 0);
     BroadcastThemeChange(zelchange::End, 0);
 }

@@ -2,6 +2,7 @@
 // registered theme classes, makes themes from files and streams, keeps the skinned controls and
 // other clients, and tells them by the theme change message when the theme changes.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +57,10 @@ public:
     const std::vector<TObject*>& Clients() const { return clients_; }
 
     TZelTheme* CurrentTheme() const { return current_.get(); }
-    void SetCurrentTheme(std::unique_ptr<TZelTheme> theme);
+    // source names the data the theme was made from (0: none to share), so that every selector of
+    // that data can share the one theme instead of making its own.
+    void SetCurrentTheme(std::unique_ptr<TZelTheme> theme, std::uint64_t source = 0);
+    std::uint64_t CurrentThemeSource() const { return current_ ? currentSource_ : 0; }
     void ClearCurrentTheme();
 
     // A theme made by the first registered class that takes the file or stream; null otherwise,
@@ -88,6 +92,7 @@ private:
     std::vector<const TZelThemeClass*> classes_;
     std::vector<TObject*> clients_;
     std::unique_ptr<TZelTheme> current_;
+    std::uint64_t currentSource_ = 0;
     std::vector<std::pair<std::string, TZelParentPainter>> painters_;
     std::vector<TControl*> paintingCopies_;
     plat::HWnd listener_ = nullptr;
