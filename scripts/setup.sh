@@ -13,7 +13,7 @@ packages=(
   # help file: its compiler, a viewer, and what tells xdg-open the file's type
   fp-utils xchm file
   # tests
-  xvfb xdotool x11-utils openbox
+  xvfb xdotool x11-utils openbox xclip
   # fuzzing (clang with its libFuzzer runtime)
   clang libclang-rt-14-dev
 )
