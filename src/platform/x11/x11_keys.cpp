@@ -59,6 +59,7 @@ char16_t unicodeOf(KeySym sym) {
     return 0;
 }
 
+// A Russian letter is the key at its place in the US layout, whatever the layout in use.
 int virtualKeyOfCyrillic(KeySym sym) {
     const char16_t u = unicodeOf(sym);
     const bool russian = (u >= 0x0410 && u <= 0x044F) || u == 0x0401 || u == 0x0451;
