@@ -18,7 +18,7 @@ for extra in "$@"; do
   case $extra in
     test) packages+=(
             libgtest-dev libgmock-dev libbenchmark-dev
-            xvfb xdotool x11-utils openbox
+            xvfb xdotool x11-utils openbox xclip
             # the installed desktop entry and metainfo file are checked with these
             desktop-file-utils appstream) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;

@@ -7,6 +7,8 @@
 #include "app/HelpFile.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/os/codepage.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/messages.h"
 #include "runtime/Dump.h"
 #include "runtime/Application.h"
@@ -111,6 +113,10 @@ void CheckArgs(const ScriptCommand& c) {
     } else if (c.verb == "key") {
         needCount(1, 1);
         if (!ParseKey(a[0])) throw ErrorAt(c.line, "unknown key '" + a[0] + "'");
+    } else if (c.verb == "type") {
+        needCount(1, 1);
+        if (plat::cp1251ToUtf8(plat::utf8ToCp1251(a[0])) != a[0])
+            throw ErrorAt(c.line, "'" + a[0] + "' has characters outside Windows-1251");
     } else if (c.verb == "screenshot" || c.verb == "show" || c.verb == "hide") {
         needCount(1, 1);
     } else if (c.verb == "dump" || c.verb == "quit") {
@@ -169,8 +175,8 @@ std::vector<ScriptCommand> ParseScript(std::istream& in) {
         ScriptCommand c;
         c.line = line;
         if (!(words >> c.verb) || c.verb[0] == '#') continue;
-        if (c.verb == "screenshot") {
-            // A file name may hold blanks: the rest of the line is the name.
+        if (c.verb == "screenshot" || c.verb == "type") {
+            // A file name or a text may hold blanks: the rest of the line is the argument.
             std::string rest;
             std::getline(words >> std::ws, rest);
             if (!rest.empty()) c.args.push_back(rest);
@@ -254,6 +260,13 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         Press(*ParseKey(a[0]));
         return true;
     }
+    if (c.verb == "type") {
+        for (const char ch : plat::utf8ToCp1251(a[0])) {
+            const plat::KeyOfCharacter key = plat::keyOfCharacter(ch);
+            Press({key.vk, ch, key.shift});
+        }
+        return true;
+    }
     if (c.verb == "dump") {
         out_ << DumpWindows() << ZelDumpMenuLevels();
         for (const AnsiString& file : RecordedHelpRequests()) {
@@ -261,6 +274,12 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             help.Word("help");
             help.Text("file", file);
             out_ << help.Line() << "\n";
+        }
+        if (const std::optional<std::string>& text = backend_.clipboardText()) {
+            DumpWriter clipboard;
+            clipboard.Word("clipboard");
+            clipboard.Text("text", plat::utf8ToCp1251(*text));
+            out_ << clipboard.Line() << "\n";
         }
         out_.flush();
         return false;

@@ -5,6 +5,7 @@
 #include "app/Unit4.h"
 #include "app/Unit5.h"
 #include "platform/os/shell.h"
+#include "platform/window/clipboard.h"
 #include "runtime/ClassRegistry.h"
 
 TForm1* Form1 = nullptr;
@@ -12,7 +13,19 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(TComponent* owner) : TForm(owner) { InitializeForm("Unit1"); }
 
 // The meaning list starts with the memo's text: "choose a name first".
-void TForm1::FormCreate(TObject*) { ZelListBox2->Items().SetText(ZelMemo1->Lines().Text()); }
+void TForm1::FormCreate(TObject*) {
+    ZelListBox2->Items().SetText(ZelMemo1->Lines().Text());
+    AddShortCutHandler([this](const TWMKey& key) { return CopyShortCut(key); });
+}
+
+// A lookup that failed once the archiver ran left the meaning list empty: then there is nothing
+// to copy.
+bool TForm1::CopyShortCut(const TWMKey& key) {
+    const TShortCut shortCut = ShortCutOfKey(key);
+    if (shortCut != (zelshortcut::Ctrl | 'C') && shortCut != (zelshortcut::Ctrl | plat::vk::Insert)) return false;
+    if (found_ && ZelListBox2->Items().Count() > 0) plat::setClipboardText(found_->CopyText());
+    return true;
+}
 
 // The main window is not the application's main form; closing the progress window ends the program.
 // While a lookup waits for the archiver only painting goes on; a close that gets in all the same
@@ -38,7 +51,7 @@ void TForm1::ZelListBox1Click(TObject*) {
         ~Busy() { flag = false; }
     } busy(lookingUp_);
     ArchiveMemberReader reader(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, plat::programDirectory());
-    LookUpEntry(ProgramLookupParts(), reader);
+    found_ = LookUpEntry(ProgramLookupParts(), reader);
 }
 
 void TForm1::CustomItem3Click(TObject*) {

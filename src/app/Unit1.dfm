@@ -90,6 +90,7 @@ object Form1: TForm1
       AllowGrayed = False
       AlwaysShowScrlBar = False
       ThemeObject = 'default'
+      TypeAhead = True
       TabOrder = 0
       OnClick = ZelListBox1Click
     end

@@ -1,5 +1,6 @@
 // The main window: the name list, the meaning of the picked name, its provider and description.
 #pragma once
+#include <optional>
 #include "app/catalogue/EntryLookup.h"
 #include "components/OrvListBox.h"
 #include "components/OrvStarter.h"
@@ -53,7 +54,11 @@ public:
     TZelForm* ZelForm1 = nullptr;      // the skinned frame
 
 private:
+    // Ctrl+C and Ctrl+Insert put the shown entry on the clipboard.
+    bool CopyShortCut(const TWMKey& key);
+
     bool lookingUp_ = false;  // a lookup is running; nested clicks, Exit and Close are ignored
+    std::optional<FoundEntry> found_;  // the last entry a lookup showed
 };
 
 extern TForm1* Form1;

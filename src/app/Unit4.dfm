@@ -184,6 +184,7 @@ object Form4: TForm4
     Width = 75
     Height = 25
     Caption = 'ОК'
+    Cancel = True
     TabOrder = 0
     OnClick = zelfxButton1Click
     FXEnabled = True

@@ -38,6 +38,7 @@ object Form5: TForm5
     Width = 75
     Height = 25
     Caption = 'ОК'
+    Cancel = True
     TabOrder = 0
     OnClick = zelfxButton1Click
     FXEnabled = True

@@ -44,6 +44,8 @@ public:
     // programs grabs the pointer meanwhile, so that clicks outside the program's windows still come
     // in; when it cannot, or loses the grab, it reports input::captureLost.
     virtual void captureChanged(HWnd hwnd) { (void)hwnd; }
+    // The program puts UTF-8 text on the clipboard, to be served while the program runs.
+    virtual void offerClipboardText(const std::string& utf8) = 0;
     // Pixels of the window's back buffer changed in `windowRect` (window coordinates).
     virtual void present(HWnd hwnd, const Surface& backBuffer, const Rect& windowRect) = 0;
 

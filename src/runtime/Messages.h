@@ -69,15 +69,19 @@ struct TWMKey {
     plat::LParam KeyData = 0;
     static TWMKey From(const TMessage& m) { return {m.Msg, static_cast<unsigned short>(m.WParam), m.LParam}; }
     bool Down() const { return Msg == plat::msg::KeyDown || Msg == plat::msg::SysKeyDown; }
-    // The key was already down: an automatic repeat.
-    bool Repeated() const { return (KeyData & (plat::LParam(1) << 30)) != 0; }
+    // The character the key types (0 for none).
+    char Character() const { return static_cast<char>((KeyData >> 16) & 0xFF); }
+    // The key was already down: a held key's repeat.
+    bool Repeated() const { return (KeyData >> 30) & 1; }
 };
 
-// A typed character (Windows-1251), which a handler may change or clear; also the accelerator
-// character that a form offers its controls (cm::DialogChar).
+// A typed character (Windows-1251), which a handler may change or clear, and the key data of the
+// key that typed it; also the accelerator character that a form offers its controls (cm::DialogChar).
 struct TWMChar {
     char CharCode = 0;
-    static TWMChar From(const TMessage& m) { return {static_cast<char>(m.WParam)}; }
+    plat::LParam KeyData = 0;
+    static TWMChar From(const TMessage& m) { return {static_cast<char>(m.WParam), m.LParam}; }
+    bool Repeated() const { return (KeyData >> 30) & 1; }
 };
 
 struct TWMSetText {

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include "app/HelpFile.h"
+#include "app/Program.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
@@ -20,10 +21,6 @@
 #include "runtime/runtime_fixture.h"
 #include "temp_folder.h"
 
-namespace narvil {
-const std::map<std::string, std::string_view>& embeddedForms();
-}
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,13 +31,8 @@ class ProgramWindowsTest : public RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SetFormSources(narvil::embeddedForms());
-        Application->CreateForm(Form2);
+        narvil::CreateProgramWindows();
         Form2->Timer1->SetEnabled(false);
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form3);
-        Application->CreateForm(Form4);
-        Application->CreateForm(Form5);
         Form1->Show();
         pump();
     }
@@ -131,6 +123,33 @@ TEST_F(ProgramWindowsTest, FrameCloseActsAsOkOnBothWindows) {
     Form1->zelfxButton2Click(nullptr);
     EXPECT_FALSE(OnScreen(Form5));
     EXPECT_TRUE(Enabled(Form1));
+}
+
+TEST_F(ProgramWindowsTest, EscapeActsAsOkOnBothWindowsAndF1OpensTheHelpFromAnyWindow) {
+    for (TForm* dialog : {static_cast<TForm*>(Form4), static_cast<TForm*>(Form5)}) {
+        int steps = 0;
+        script({[&] {
+                    ++steps;
+                    PressKey(plat::vk::Escape);
+                },
+                [&] {
+                    ++steps;
+                    plat::input::closeRequested(dialog->Handle());
+                }});
+        dialog->ShowModal();
+        EXPECT_EQ(steps, 1) << "Escape left the window open";
+        EXPECT_FALSE(OnScreen(dialog));
+        EXPECT_TRUE(Enabled(Form1));
+    }
+    narvil::SetHelpRequestsRecordedOnly(true);
+    HelpFileBeside help;
+    const std::size_t before = narvil::RecordedHelpRequests().size();
+    PressKey(plat::vk::F1);
+    Application->ProcessMessages();
+    // Also over the modal About window, which F1 leaves open.
+    script({[] { PressKey(plat::vk::F1); }, [&] { Click(*Form4->zelfxButton1); }});
+    Form4->ShowModal();
+    EXPECT_EQ(narvil::RecordedHelpRequests().size(), before + 2);
 }
 
 // One test for both, because Help.chm beside the test program is shared by them.

@@ -20,7 +20,7 @@ protected:
     std::string LookUp(int row) {
         Form1->ZelListBox1->SetItemIndex(row);
         try {
-            LookUpEntry(ProgramLookupParts(), *reader);
+            found = LookUpEntry(ProgramLookupParts(), *reader);
         } catch (const Exception& e) {
             return Utf8(e.Message);
         }
@@ -34,6 +34,8 @@ protected:
         Form1->OrvListBox1->Items().Insert(Form1->OrvListBox1->Count(), plat::utf8ToCp1251(nameRecord));
         return Form1->ZelListBox1->Items().Add(plat::utf8ToCp1251(nameRecord.substr(0, nameRecord.find(' '))));
     }
+
+    FoundEntry found;  // what the last lookup that went well showed
 };
 
 }  // namespace
@@ -47,6 +49,7 @@ TEST_F(EntryLookupTest, APickedNameShowsItsProviderDescriptionAndWrappedTextAndL
     EXPECT_EQ(Provider(), "Клуб");
     EXPECT_EQ(Description(), "Народные имена");
     EXPECT_EQ(Meaning(), (Strings{"Первая строка.", "", "После пустой строки."}));
+    EXPECT_EQ(Utf8(found.CopyText()), "Анна\r\n\r\nПервая строка.\r\n\r\nПосле пустой строки.");
     EXPECT_FALSE(Form3->Visible());
     EXPECT_EQ(plat::focus(), focusedBefore);
     // An entry ending in an empty line shows no empty last row.
@@ -66,6 +69,7 @@ TEST_F(EntryLookupTest, ALongLineIsWrappedAtBlanksToTheRowsOfTheMeaningList) {
     std::string joined;
     for (const std::string& row : rows) joined += (joined.empty() ? "" : " ") + row;
     EXPECT_EQ(joined, line);  // broken only at blanks, and every blank at a break is gone
+    EXPECT_EQ(Utf8(found.CopyText()), "Анна\r\n\r\n" + line);  // a copy keeps the file's own lines
     // Every row fits beside the scroll bar, which the rows make necessary, in the font rows are
     // drawn with (the theme's, not the list's own).
     TZelListBox& meaning = *Form1->ZelListBox2;

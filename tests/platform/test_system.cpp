@@ -78,6 +78,24 @@ TEST(Collation, RussianOrderIgnoringCase) {
     EXPECT_GT(collateNoCase(cp1251("Яков"), cp1251("юлия")), 0);
 }
 
+// Letters, digits, the blank and the hyphen: a prefix of them matches where the collation finds the
+// same start, so "е" does not find "Ёлка" and neither case matters.
+TEST(Collation, PrefixesMatchAsTheCollationComparesTheirLetters) {
+    std::string typable = " -0123456789";
+    for (int c = 1; c < 256; ++c)
+        if (upperCp1251(char(c)) != lowerCp1251(char(c))) typable += char(c);
+    for (char a : typable)
+        for (char b : typable)
+            EXPECT_EQ(startsWithNoCase(std::string(1, a), std::string(1, b)),
+                      collateNoCase(std::string(1, a), std::string(1, b)) == 0)
+                << cp1251ToUtf8(std::string(1, a)) << " " << cp1251ToUtf8(std::string(1, b));
+    EXPECT_TRUE(startsWithNoCase(cp1251("Ёлка"), cp1251("ёл")));
+    EXPECT_FALSE(startsWithNoCase(cp1251("Ёлка"), cp1251("ел")));
+    EXPECT_TRUE(startsWithNoCase(cp1251("Анна-Мария"), cp1251("АННА-м")));
+    EXPECT_FALSE(startsWithNoCase(cp1251("Ан"), cp1251("Анн")));
+    EXPECT_TRUE(startsWithNoCase(cp1251("Ан"), ""));
+}
+
 TEST(Collation, LocaleChoice) {
     struct Case { const char *all, *collate, *lang, *expected; };
     for (Case k : {Case{nullptr, nullptr, nullptr, "ru_RU"},

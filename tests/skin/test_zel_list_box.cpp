@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/keyboard.h"
 #include "runtime/FormReader.h"
 #include "skin/controls/zel_list_box.h"
 #include "skinned_form_fixture.h"
@@ -53,6 +54,17 @@ protected:
     // Lets the virtual clock run (a millisecond per empty look at the queue, never past a timer).
     void RunUntil(std::uint64_t ms) {
         while (display->nowMs() < ms) Settle();
+    }
+    // Text as the keyboard types it (UTF-8): "|" pauses for more than a second, "~" for less, and
+    // "\b" is Backspace.
+    void Type(const std::string& text) {
+        for (const char c : plat::cp1251(text)) {
+            if (c == '|' || c == '~') {
+                display->advanceClockTo(display->nowMs() + (c == '|' ? 1100 : 900));
+            } else {
+                Key(c == '\b' ? plat::vk::Back : plat::keyOfCharacter(c).vk, c);
+            }
+        }
     }
     // Far enough from the last press that the next one is no double click.
     void Pause() { display->advanceClockTo(display->nowMs() + 1000); }
@@ -370,6 +382,66 @@ TEST_F(ZelListBoxTest, RepeatsOfAHeldKeyThatQueuedUpMoveOnceAndTheListStopsOnRel
     EXPECT_EQ(clicks, (Ints{6, 7, 6, 5}));
 }
 
+TEST_F(ZelListBoxTest, TypedTextPicksTheFirstItemBeginningWithIt) {
+    const std::vector<std::string> names = {"Анна", "Антон", "Борис", "Елена", "Ёлка",
+                                            "Мария", "Марк", "Михаил", "Ян-Пётр", "Ян Ли"};
+    const struct {
+        const char* typed;
+        int start;
+        int itemIndex;
+        Ints clicks;
+    } cases[] = {
+        {"м", 2, 5, {5}},                // a prefix that matches
+        {"ми", -1, 7, {5, 7}},           // a longer one moves on
+        {"АН", -1, 0, {0}},              // letter case does not matter
+        {"х", 3, 3, {}},                 // a prefix that matches nothing leaves the selection
+        {"х", -1, -1, {}},               // also when nothing is selected
+        {"мх", -1, 5, {5}},
+        {"м~и", -1, 7, {5, 7}},          // within a second the prefix grows
+        {"м|а", -1, 0, {5, 0}},          // after a pause it starts again
+        {"мих\b\b", -1, 5, {5, 7, 5}},  // Backspace shortens it
+        {"мммм", -1, 5, {5, 6, 7, 5}},   // one letter again steps through its items, round
+        {"е", -1, 3, {3}},               // "е" and "ё" are different letters
+        {"ё", -1, 4, {4}},
+        {"ян-", -1, 8, {8}},             // the hyphen and the blank are part of a name
+        {"ян ", -1, 9, {8, 9}},
+        {"\b", -1, 0, {0}},              // Backspace with no prefix is a key like any other
+    };
+    list->SetTypeAhead(true);
+    for (const auto& c : cases) {
+        list->Items().Clear();
+        for (const std::string& name : names) list->Items().Add(plat::cp1251(name));
+        list->SetFocus();
+        list->SetItemIndex(c.start);
+        clicks.clear();
+        Type(c.typed);
+        EXPECT_EQ(list->ItemIndex(), c.itemIndex) << c.typed;
+        EXPECT_EQ(clicks, c.clicks) << c.typed;
+        display->advanceClockTo(display->nowMs() + 1100);
+    }
+    // An empty list takes the characters and nothing happens.
+    Fill(0);
+    Type("м\b");
+    EXPECT_EQ(list->ItemIndex(), -1);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ZelListBoxTest, TypeAheadIsOffByDefaultAndAHeldLetterStepsOnceForItsQueuedRepeats) {
+    Fill(30);
+    list->SetFocus();
+    Type("I");  // without type-ahead any key picks the first item
+    EXPECT_EQ(clicks, Ints{0});
+
+    for (const char* name : {"Марк", "Мария", "Михаил", "Мирон"}) list->Items().Add(plat::cp1251(name));
+    list->SetTypeAhead(true);
+    clicks.clear();
+    const char m = plat::cp1251("м")[0];
+    for (int i = 0; i < 4; ++i) plat::input::key(plat::keyOfCharacter(m).vk, true, m);
+    plat::input::key(plat::keyOfCharacter(m).vk, false, 0);
+    Settle();
+    EXPECT_EQ(clicks, (Ints{30, 31}));
+}
+
 TEST_F(ZelListBoxTest, LosingTheCaptureOrTheFocusEndsAPressWithoutAClick) {
     auto* other = new TZelListBox(form);
     other->SetBounds(200, 16, 100, 100);
@@ -512,6 +584,32 @@ public:
     std::vector<plat::Rect> lists;
     std::vector<int> items, parts;
 };
+
+TEST_F(ZelListBoxTest, AFocusedListWithoutACurrentItemFramesItsFirstRowInView) {
+    auto* other = new TZelListBox(form);
+    other->SetBounds(200, 16, 100, 100);
+    other->SetParent(form);
+    Fill(30);
+    // Dots of the focus rectangle along the top edge of the first row in view.
+    const auto dots = [&] {
+        int count = 0;
+        for (int x = 10; x < 140; ++x) {
+            const plat::Point p = On(x, 2);
+            count += screenAt(p.x, p.y) != kWhite;
+        }
+        return count;
+    };
+    for (const int top : {0, 5}) {
+        list->SetTopIndex(top);
+        other->SetFocus();
+        Settle();
+        EXPECT_EQ(dots(), 0) << top;
+        list->SetFocus();
+        Settle();
+        EXPECT_GT(dots(), 30) << top;
+    }
+    EXPECT_EQ(list->ItemIndex(), -1);
+}
 
 TEST_F(ZelListBoxTest, AThemeLinkDrawsTheListItsItemStatesAndItsScrollBar) {
     auto* link = new TTestThemeLink<TListTheme>(form);

@@ -14,13 +14,15 @@ public:
     // Points the starter at "Rar.exe" in `folder` (a path ending in a path delimiter) and runs it there;
     // while it runs, windows are painted and all other input waits.
     ArchiveMemberReader(TOrvStarter& archiver, TOrvFileCtrl& files, const AnsiString& folder);
+    virtual ~ArchiveMemberReader() = default;
 
     const AnsiString& Folder() const { return folder_; }
 
     // Runs the archiver with `arguments`, which extract `member`, and loads the member's lines into
     // `lines`. Raises the file-open error when no file came out (EArchiverStartError when the
     // archiver did not even start). No file of the member's name is left in the folder afterwards.
-    void Read(const AnsiString& arguments, const AnsiString& member, TStrings& lines);
+    // Virtual, so that a measurement can leave the archiver out.
+    virtual void Read(const AnsiString& arguments, const AnsiString& member, TStrings& lines);
 
 private:
     TOrvStarter& archiver_;

@@ -38,7 +38,7 @@ void ShowEntryText(TZelMemo& wrapper, TZelListBox& meaning) {
     meaning.Items().Assign(rows);
 }
 
-void LookUpEntry(const EntryLookupParts& parts, ArchiveMemberReader& reader) {
+FoundEntry LookUpEntry(const EntryLookupParts& parts, ArchiveMemberReader& reader) {
     const int picked = parts.nameList.ItemIndex();
     const int archive = StrToInt(parts.nameRecords.ItemColumn(picked, 2));
     parts.provider.SetCaption(parts.archiveRecords.ItemColumn(archive, 0));
@@ -56,4 +56,8 @@ void LookUpEntry(const EntryLookupParts& parts, ArchiveMemberReader& reader) {
         parts.meaning.Items().Clear();
         throw;
     }
+    FoundEntry found{parts.nameRecords.ItemColumn(picked, 0), {}};
+    const TStrings& lines = parts.wrapper.Lines();
+    for (int i = 0; i < lines.Count(); ++i) found.text += (i ? "\r\n" : "") + lines.Get(i);
+    return found;
 }

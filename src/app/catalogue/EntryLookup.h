@@ -23,6 +23,15 @@ struct EntryLookupParts {
 // meaning list's font to the width of its rows beside the scroll bar.
 void ShowEntryText(TZelMemo& wrapper, TZelListBox& meaning);
 
+// A looked-up entry as a copy of it carries it: the name on a line of its own, an empty line, then
+// the text with the entry file's own line breaks rather than the wrapped rows.
+struct FoundEntry {
+    AnsiString name;
+    AnsiString text;  // the file's lines joined by CR LF
+    AnsiString CopyText() const { return name + "\r\n\r\n" + text; }
+};
+
 // Raises the error of the first step that fails. A failure before the archiver runs changes
 // nothing; a later one leaves the meaning list empty. The notice is hidden on every path.
-void LookUpEntry(const EntryLookupParts& parts, ArchiveMemberReader& reader);
+// Returns the entry it shows.
+FoundEntry LookUpEntry(const EntryLookupParts& parts, ArchiveMemberReader& reader);

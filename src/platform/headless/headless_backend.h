@@ -26,6 +26,8 @@ public:
     void setDriver(Driver driver);
     void advanceClockTo(std::uint64_t ms);  // never goes back
     const Surface& screen() const { return screen_; }
+    // The text last put on the clipboard (UTF-8), none before the first.
+    const std::optional<std::string>& clipboardText() const { return clipboard_; }
     bool saveScreenshot(const std::string& path) const;  // PNG
 
     struct ComposedWindow {
@@ -53,6 +55,7 @@ public:
     void windowShapeChanged(HWnd hwnd, const std::optional<Region>& windowCoords) override;
     void windowTitleChanged(HWnd, const std::string&) override {}
     void windowActivated(HWnd) override {}
+    void offerClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
     void present(HWnd hwnd, const Surface& backBuffer, const Rect& windowRect) override;
     bool waitInput(std::optional<std::uint64_t> deadlineMs) override;
     void pollInput() override {}
@@ -88,6 +91,7 @@ private:
     Driver driver_;
     bool finished_ = false;
     std::map<HWnd, Mirror> mirrors_;
+    std::optional<std::string> clipboard_;
 };
 
 }  // namespace plat

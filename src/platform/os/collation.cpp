@@ -65,4 +65,11 @@ int collateNoCase(std::string_view a, std::string_view b) {
     return wa.size() == wb.size() ? 0 : (wa.size() < wb.size() ? -1 : 1);
 }
 
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (lowerCp1251(text[i]) != lowerCp1251(prefix[i])) return false;
+    return true;
+}
+
 }  // namespace plat

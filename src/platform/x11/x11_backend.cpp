@@ -10,6 +10,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/codepage.h"
 #include "platform/window/user.h"
+#include "platform/x11/x11_clipboard.h"
 #include "platform/x11/x11_keys.h"
 
 #include <X11/XKBlib.h>
@@ -107,10 +108,12 @@ public:
         windowGc_ = XCreateGC(display_, root_, 0, nullptr);
         startNs_ = monotonicNs();
         screenTarget_ = std::make_unique<X11ScreenTarget>(*this, screenSize());
+        clipboard_ = std::make_unique<X11Clipboard>(display_);
     }
 
     ~X11Backend() override {
         for (auto& [hwnd, w] : windows_) XDestroyWindow(display_, w.xwindow);
+        clipboard_.reset();
         releaseShmImage();
         XFreeGC(display_, screenGc_);
         XFreeGC(display_, windowGc_);
@@ -323,6 +326,11 @@ public:
             XNextEvent(display_, &e);
             dispatch(e);
         }
+    }
+
+    void offerClipboardText(const std::string& utf8) override {
+        clipboard_->own(utf8, lastInputTime_);
+        XFlush(display_);
     }
 
     // Pixels of the screen: the root window's contents, windows included.
@@ -710,6 +718,10 @@ private:
                 if (e.xclient.message_type == wmProtocols_ && Atom(e.xclient.data.l[0]) == wmDeleteWindow_)
                     if (HWnd hwnd = windowOf(e.xclient.window)) input::closeRequested(hwnd);
                 break;
+            case SelectionRequest:
+            case SelectionClear:
+                clipboard_->handle(e);
+                break;
             case MappingNotify:
                 XRefreshKeyboardMapping(&e.xmapping);
                 break;
@@ -740,6 +752,7 @@ private:
     bool captureLostPending_ = false;
     int (*previousHandler_)(Display*, XErrorEvent*) = nullptr;
     std::unique_ptr<X11ScreenTarget> screenTarget_;
+    std::unique_ptr<X11Clipboard> clipboard_;
     std::unordered_map<HWnd, XWindow> windows_;
     std::unordered_map<::Window, HWnd> byXWindow_;
 };

@@ -2,6 +2,7 @@
 #include "platform/x11/x11_keys.h"
 
 #include "platform/os/codepage.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/messages.h"
 
 #include <X11/X.h>
@@ -58,17 +59,11 @@ char16_t unicodeOf(KeySym sym) {
     return 0;
 }
 
-// The key of the US layout at the place of each letter of the Russian layout, in alphabet order:
-// a letter key means the same virtual key whatever the layout.
-constexpr char kLatinKeyOfCyrillic[] = "F,DULT;PBQRKVYJGHCNEA[WXIO]SM'.Z";
-
-int virtualKeyOf(KeySym sym);
-
+// A Russian letter is the key at its place in the US layout, whatever the layout in use.
 int virtualKeyOfCyrillic(KeySym sym) {
-    for (int i = 0; i < 32; ++i)
-        if (sym == kCyrillicCapitals[i] || sym == kCyrillicSmall[i]) return virtualKeyOf(KeySym(kLatinKeyOfCyrillic[i]));
-    if (sym == XK_Cyrillic_IO || sym == XK_Cyrillic_io) return virtualKeyOf(XK_grave);
-    return 0;
+    const char16_t u = unicodeOf(sym);
+    const bool russian = (u >= 0x0410 && u <= 0x044F) || u == 0x0401 || u == 0x0451;
+    return russian ? keyOfCharacter(utf16ToCp1251(u)).vk : 0;
 }
 
 int virtualKeyOf(KeySym sym) {

@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/os/clock.h"
 #include "platform/os/codepage.h"
 #include "platform/os/metrics.h"
 #include "runtime/ClassRegistry.h"
@@ -488,12 +489,17 @@ void TZelListBox::Click() {
 }
 
 bool TZelListBox::IsRepeatFollowedBySame(const TMessage& message) const {
-    const TWMKey key = TWMKey::From(message);
+    const bool typed = message.Msg == plat::msg::Char;
+    const bool repeat = typed ? TWMChar::From(message).Repeated() : TWMKey::From(message).Repeated();
     plat::Message next;
-    if (!key.Repeated() || !plat::peekMessage(next, plat::PeekFlags::NoRemove, plat::msg::KeyDown, plat::msg::KeyDown))
+    if (!repeat || !plat::peekMessage(next, plat::PeekFlags::NoRemove, plat::msg::KeyDown, plat::msg::KeyDown) ||
+        next.hwnd != WindowHandle())
         return false;
     const TWMKey queued = TWMKey::From(TMessage::FromQueued(next));
-    return next.hwnd == WindowHandle() && queued.CharCode == key.CharCode && queued.Repeated();
+    // A typed character is the same when the queued key types it again.
+    const bool same = typed ? queued.Character() == TWMChar::From(message).CharCode
+                            : queued.CharCode == TWMKey::From(message).CharCode;
+    return queued.Repeated() && same;
 }
 
 void TZelListBox::WndProc(TMessage& message) {
@@ -505,6 +511,14 @@ void TZelListBox::WndProc(TMessage& message) {
             // A held key's repeats that queued up while a move was being handled make one move, so
             // the list stops as soon as the key is let go.
             if (IsRepeatFollowedBySame(message)) return;
+            [[fallthrough]];
+        case plat::msg::SysKeyDown:
+            // Only a plain key types (an Alt chord is the menu's).
+            keyTypesAhead_ = typeAhead_ && message.Msg == plat::msg::KeyDown &&
+                             typed_.Takes(TWMKey::From(message).Character(), plat::tickCount64());
+            break;
+        case plat::msg::Char:
+            if (typeAhead_ && IsRepeatFollowedBySame(message)) return;
             break;
         case plat::msg::CaptureChanged:
             // Taken away (by another window, or released by someone else): the press is over.
@@ -540,7 +554,8 @@ void TZelListBox::KeyDown(unsigned short& key, TShiftState shift) {
         case plat::vk::Down: SetItemIndex(itemIndex_ + 1); break;
         default: break;
     }
-    if (itemIndex_ == -1) SetItemIndex(0);
+    // A key that types into the prefix leaves the choice to its character.
+    if (itemIndex_ == -1 && !keyTypesAhead_) SetItemIndex(0);
     if (key >= plat::vk::Prior && key <= plat::vk::Down) {
         if (!shift.Contains(TShiftStateFlag::ssShift)) anchor_ = itemIndex_;
         RebuildSelection();
@@ -548,6 +563,20 @@ void TZelListBox::KeyDown(unsigned short& key, TShiftState shift) {
     }
     // After the selection follows, so that the handler sees the list as it will be drawn.
     if (itemIndex_ != before) Click();
+}
+
+void TZelListBox::KeyPress(char& key) {
+    TZelControl::KeyPress(key);
+    if (!typeAhead_ || key == 0) return;
+    const auto& rows = items_->Rows();
+    const int found = typed_.Type(key, plat::tickCount64(), Count(),
+                                  [&rows](int index) { return std::string_view(rows[std::size_t(index)].text); },
+                                  itemIndex_);
+    if (found < 0 || found == itemIndex_) return;
+    // As a key that moves the current item: the selection follows, then the click.
+    anchor_ = found;
+    SetItemIndex(found);
+    Click();
 }
 
 void TZelListBox::DoEnter() {
@@ -635,6 +664,8 @@ std::uint8_t TZelListBox::ItemState(int index) const {
 
 bool TZelListBox::ShowsFocusRect(int index, bool themed) const {
     if (!HasFocus() || multiSelect_) return false;
+    // Without a current item the first row in view carries the cue: a focused list always shows it.
+    if (itemIndex_ < 0) return index == TopIndex();
     const bool selected = Selected(index);
     if (themed) return index == itemIndex_ && !selected;
     // The plain look frames the selected item as well.
@@ -735,6 +766,7 @@ static const bool registered =
         .Property("FontDevice", &TZelListBox::SetFontDevice)
         .Property("FontType", &TZelListBox::SetFontType)
         .Property("DefaultDrawing", &TZelListBox::SetDefaultDrawing)
+        .Property("TypeAhead", &TZelListBox::SetTypeAhead)
         .Property("OnDrawItem", &TZelListBox::SetOnDrawItem)
         .Property("OnMeasureItem", &TZelListBox::SetOnMeasureItem)
         .Property("OnClickCheck", &TZelListBox::SetOnClickCheck)

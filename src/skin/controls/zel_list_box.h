@@ -10,6 +10,7 @@
 
 #include "runtime/Strings.h"
 #include "skin/controls/zel_control.h"
+#include "skin/controls/zel_list_box_type_ahead.h"
 #include "skin/controls/zel_scroll_bar.h"
 
 enum class TZelListStyle { lsStandard, lsOwnerDrawFixed, lsOwnerDrawVariable, lsFonts, lsFontSamples, lsColors, lsColorNames };
@@ -95,6 +96,9 @@ public:
     void SetFontDevice(TZelFontDevice device) { fontDevice_ = device; }
     TZelFontTypes FontType() const { return fontType_; }
     void SetFontType(TZelFontTypes types) { fontType_ = types; }
+    // Typed characters pick the item that begins with them (off by default).
+    bool TypeAhead() const { return typeAhead_; }
+    void SetTypeAhead(bool on) { typeAhead_ = on; }
     // Whether the list draws its items itself before OnDrawItem.
     bool DefaultDrawing() const { return defaultDrawing_; }
     void SetDefaultDrawing(bool draw);
@@ -126,6 +130,7 @@ protected:
     void MouseLeave() override;
     plat::LResult DialogCode() const override { return plat::dlgc::WantArrows; }
     void KeyDown(unsigned short& key, TShiftState shift) override;
+    void KeyPress(char& key) override;
     void DoEnter() override;
     void DoExit() override;
     void PaintBorder() override;
@@ -190,4 +195,7 @@ private:
     TZelFontDevice fontDevice_ = TZelFontDevice::fdScreen;
     TZelFontTypes fontType_{TZelFontType::ftRaster, TZelFontType::ftDevice, TZelFontType::ftTrueType};
     bool defaultDrawing_ = true;
+    bool typeAhead_ = false;
+    TZelTypeAhead typed_;
+    bool keyTypesAhead_ = false;  // the key being handled types into the prefix
 };
