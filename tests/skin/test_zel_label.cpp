@@ -121,4 +121,29 @@ TEST_F(Label, AcceleratorFocusesTheFocusControl) {
     EXPECT_EQ(label->FocusControl(), nullptr);
 }
 
+TEST_F(Label, DoubleAmpersandIsALiteralAmpersandNotAnAccelerator) {
+    auto* label = Add<TZelLabel>(10, 10, 65, 17);
+    auto* target = Add<TListBox>(10, 40, 100, 60);
+    auto* other = Add<TListBox>(120, 40, 100, 60);
+    label->SetCaption(plat::cp1251("Соль && &перец"));
+    label->SetFocusControl(target);
+    other->SetFocus();
+    EXPECT_FALSE(form->DialogChar('&'));
+    EXPECT_TRUE(other->Focused());
+    EXPECT_TRUE(form->DialogChar(plat::cp1251("п")[0]));
+    EXPECT_TRUE(target->Focused());
+
+    // Drawn as one plain "&", like the same text without accelerator processing.
+    auto* plain = Add<TZelLabel>(10, 120, 65, 17);
+    plain->SetShowAccelChar(false);
+    label->SetCaption("a&&b");
+    plain->SetCaption("a&b");
+    ASSERT_EQ(label->Width(), plain->Width());
+    const plat::Bitmap drawn = Paint(*label), expected = Paint(*plain);
+    int differing = 0;
+    for (int y = 0; y < label->Height(); ++y)
+        for (int x = 0; x < label->Width(); ++x) differing += PixelAt(drawn, x, y) != PixelAt(expected, x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
