@@ -111,29 +111,20 @@ TEST_F(Label, AcceleratorFocusesTheFocusControl) {
     auto* label = Add<TZelLabel>(10, 10, 65, 17);
     auto* target = Add<TListBox>(10, 40, 100, 60);
     auto* other = Add<TListBox>(120, 40, 100, 60);
-    label->SetCaption(plat::cp1251("&Имя"));
+    label->SetCaption(plat::cp1251("Имя && &фамилия"));  // "&&" is a plain ampersand
     label->SetFocusControl(target);
     other->SetFocus();
-    EXPECT_FALSE(form->DialogChar(plat::cp1251("ф")[0]));
-    EXPECT_TRUE(form->DialogChar(plat::cp1251("и")[0]));  // either letter case
+    EXPECT_FALSE(form->DialogChar('&'));
+    EXPECT_TRUE(other->Focused());
+    EXPECT_TRUE(form->DialogChar(plat::cp1251("Ф")[0]));  // either letter case
     EXPECT_TRUE(target->Focused());
     delete target;
     EXPECT_EQ(label->FocusControl(), nullptr);
 }
 
-TEST_F(Label, DoubleAmpersandIsALiteralAmpersandNotAnAccelerator) {
+TEST_F(Label, DoubleAmpersandDrawsAsOnePlainAmpersand) {
     auto* label = Add<TZelLabel>(10, 10, 65, 17);
-    auto* target = Add<TListBox>(10, 40, 100, 60);
-    auto* other = Add<TListBox>(120, 40, 100, 60);
-    label->SetCaption(plat::cp1251("Соль && &перец"));
-    label->SetFocusControl(target);
-    other->SetFocus();
-    EXPECT_FALSE(form->DialogChar('&'));
-    EXPECT_TRUE(other->Focused());
-    EXPECT_TRUE(form->DialogChar(plat::cp1251("п")[0]));
-    EXPECT_TRUE(target->Focused());
-
-    // Drawn as one plain "&", like the same text without accelerator processing.
+    // Like the same text with one "&" and no accelerator processing.
     auto* plain = Add<TZelLabel>(10, 120, 65, 17);
     plain->SetShowAccelChar(false);
     label->SetCaption("a&&b");
