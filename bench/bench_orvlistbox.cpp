@@ -2,31 +2,20 @@
 // grows. Records look like the catalogue's ("name id archive"), with Russian names made of
 // syllables in random order.
 #include <benchmark/benchmark.h>
-#include <cstdint>
 #include <string>
 #include <vector>
 #include "components/OrvListBox.h"
-#include "platform/os/codepage.h"
+#include "russian_names.h"
 
 namespace {
 
+// Each name with an id and one of four archive numbers.
 std::vector<AnsiString> russianNameRecords(int count) {
-    static const char* const starts[] = {"Ал", "Бо", "Ве", "Гле", "Да", "Ев", "Жа", "За", "Ил", "Ка", "Лю",
-                                         "Ми", "На", "Оль", "Пё", "Ра", "Св", "Та", "Фё", "Юр", "Яр"};
-    static const char* const middles[] = {"ек", "ри", "ла", "до", "сла", "ми", "ё", "на", "ти", "ро"};
-    static const char* const ends[] = {"а", "ий", "ор", "ан", "ея", "на", "ёна", "слав", "ик", "ия"};
     std::vector<AnsiString> records;
-    std::uint32_t seed = 1;
-    const auto next = [&seed](std::uint32_t n) {
-        seed = seed * 134775813u + 1u;
-        return std::uint32_t((std::uint64_t(seed) * n) >> 32);
-    };
-    for (int i = 0; i < count; ++i) {
-        std::string name = starts[next(std::size(starts))];
-        for (std::uint32_t k = next(3); k > 0; --k) name += middles[next(std::size(middles))];
-        name += ends[next(std::size(ends))];
-        records.push_back(plat::cp1251(name) + " " + std::to_string(next(100000) + 1) + " " +
-                          std::to_string(next(4)));
+    int id = 0;
+    for (const AnsiString& name : russianNames(count)) {
+        ++id;
+        records.push_back(name + " " + std::to_string(id) + " " + std::to_string(id % 4));
     }
     return records;
 }

@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 #include "components/OrvStrUtils.h"
+#include "platform/os/collation.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Dump.h"
 
@@ -12,6 +13,9 @@ namespace {
 // Row, header and column sizes are held to what a window can show, so that painting never overflows
 // while it adds them up.
 constexpr int kMaxExtent = 8192;
+
+// The comparison of SortedInsertIndex and SortByCollation, which every sorted list shares.
+bool CollatesBefore(const AnsiString& a, const AnsiString& b) { return plat::collateNoCase(a, b) < 0; }
 }  // namespace
 
 void TOrvHeaderSection::SetWidth(int width) { width_ = std::clamp(width, 0, kMaxExtent); }
@@ -26,15 +30,11 @@ void TOrvListItems::CheckIndex(int index) const {
 
 AnsiString TOrvListItems::Get(int index) const {
     CheckIndex(index);
-    return lines_[std::size_t(index)];
+    return lines_.Get(index);
 }
 
 int TOrvListItems::Add(const AnsiString& s) {
-    if (!sorted_) {
-        Insert(Count(), s);
-        return Count() - 1;
-    }
-    const int index = SortedInsertIndex(lines_, s, [](const AnsiString& line) -> const AnsiString& { return line; });
+    const int index = sorted_ ? lines_.UpperBound(s, CollatesBefore) : Count();
     Insert(index, s);
     return index;
 }
@@ -42,7 +42,7 @@ int TOrvListItems::Add(const AnsiString& s) {
 void TOrvListItems::Insert(int index, const AnsiString& s) {
     if (index < 0 || index > Count()) throw EStringListError(ListIndexErrorText(index));
     try {
-        lines_.insert(lines_.begin() + index, s);
+        lines_.Insert(index, s);
     } catch (const std::bad_alloc&) {
         throw EOutOfResources(InsertLineErrorText());
     } catch (const std::length_error&) {
@@ -53,13 +53,13 @@ void TOrvListItems::Insert(int index, const AnsiString& s) {
 
 void TOrvListItems::Delete(int index) {
     CheckIndex(index);
-    lines_.erase(lines_.begin() + index);
+    lines_.Delete(index);
     Changed();
 }
 
 void TOrvListItems::Clear() {
-    if (lines_.empty()) return;
-    lines_.clear();
+    if (lines_.Count() == 0) return;
+    lines_.Clear();
     Changed();
 }
 
@@ -67,7 +67,9 @@ void TOrvListItems::SetSorted(bool sorted) {
     if (sorted == sorted_) return;
     sorted_ = sorted;
     if (!sorted_) return;
-    SortByCollation(lines_, [](const AnsiString& line) -> const AnsiString& { return line; });
+    std::vector<AnsiString> lines = lines_.Take();
+    SortByCollation(lines, [](const AnsiString& line) -> const AnsiString& { return line; });
+    lines_.Assign(std::move(lines));
     Changed();
 }
 

@@ -3,6 +3,7 @@
 // a header of sections, one display column per section.
 #pragma once
 #include <vector>
+#include "components/OrvLineBlocks.h"
 #include "runtime/Controls.h"
 #include "runtime/StdCtrls.h"
 #include "runtime/Strings.h"
@@ -30,7 +31,7 @@ private:
 class TOrvListItems : public TStrings {
 public:
 
-    int Count() const override { return int(lines_.size()); }
+    int Count() const override { return lines_.Count(); }
     AnsiString Get(int index) const override;  // raises "List index out of bounds (%d)"
     int Add(const AnsiString& s) override;
     void Insert(int index, const AnsiString& s) override;
@@ -50,7 +51,7 @@ private:
     void CheckIndex(int index) const;
     void Changed();
 
-    std::vector<AnsiString> lines_;
+    TOrvLineBlocks lines_;
     bool sorted_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 #include "components/OrvListBox.h"
 #include "platform/os/codepage.h"
 #include "platform/os/collation.h"
@@ -39,6 +42,37 @@ TEST(OrvListItems, RecordsCompareAsWholeLines) {
     for (const char* record : {"Ольга 3 0", "Игорь 7 1", "Ольга 12 1", "Алёна 44 3"}) items.Add(ru(record));
     const std::vector<AnsiString> expected{ru("Алёна 44 3"), ru("Игорь 7 1"), ru("Ольга 12 1"), ru("Ольга 3 0")};
     EXPECT_EQ(lines(items), expected);
+}
+
+TEST(OrvListItems, ALongListKeepsTheOrderOfOneSortedInsertionThroughDeletes) {
+    // Thousands of lines, many equal with letter case ignored, in a scrambled order of arrival.
+    std::vector<AnsiString> arrivals;
+    for (int i = 0; i < 3000; ++i)
+        arrivals.push_back(ru(i % 2 ? "Имя " : "имя ") + std::to_string(i * 7919 % 401));
+    TOrvListItems items;
+    items.SetSorted(true);
+    for (const AnsiString& line : arrivals) {
+        const int at = items.Add(line);
+        ASSERT_EQ(items[at], line);
+    }
+    // Equal lines stay in their order of arrival, as a stable sort keeps them.
+    std::vector<AnsiString> expected = arrivals;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const AnsiString& a, const AnsiString& b) { return plat::collateNoCase(a, b) < 0; });
+    EXPECT_EQ(lines(items), expected);
+
+    for (int i = int(expected.size()) - 1; i >= 0; i -= 3) {
+        items.Delete(i);
+        expected.erase(expected.begin() + i);
+    }
+    for (int i = 0; i < 700; ++i) items.Delete(0);
+    expected.erase(expected.begin(), expected.begin() + 700);
+    EXPECT_EQ(lines(items), expected);
+    items.Add(ru("я"));
+    items.Add(ru("а"));
+    EXPECT_EQ(items[0], ru("а"));
+    EXPECT_EQ(items[items.Count() - 1], ru("я"));
+    EXPECT_THROW(items.Get(items.Count()), EListError);
 }
 
 TEST(OrvListItems, UnsortedKeepsOrderAndDeleteMovesLinesUp) {

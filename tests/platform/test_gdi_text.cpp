@@ -49,6 +49,9 @@ TEST(Fonts, BundledFacesResolveAndMissingFacesFallBack) {
     EXPECT_NE(sans->resolvedFile().find("ms_sans_serif"), std::string::npos) << sans->resolvedFile();
     EXPECT_EQ(sans->metrics().height, 13);
     EXPECT_EQ(sans->metrics().ascent, 11);
+    // The widths the stored layouts were made with: the main window's count line label is 161
+    // pixels, the line with a count of three digits.
+    EXPECT_EQ(widthOf(*sans, u"Cодержится: 100 элемент(а/ов)"), 161);
     EXPECT_NE(font("Tahoma")->resolvedFile().find("tahoma"), std::string::npos);
     EXPECT_NE(font("Arial")->resolvedFile().find("Liberation"), std::string::npos);
 

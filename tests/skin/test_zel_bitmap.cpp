@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <random>
 
 #include "platform/os/cpu_features.h"
@@ -194,6 +196,52 @@ TEST(ZelBitmapStretch, RowsRepeatAndClipKeepsTheMap) {
     EXPECT_EQ(rowOf(dst, 0), (std::vector<Pixel>{1, 2, 2}));
     EXPECT_EQ(rowOf(dst, 1), (std::vector<Pixel>{1, 2, 2}));
     EXPECT_EQ(rowOf(dst, 2), (std::vector<Pixel>{11, 12, 12}));
+}
+
+namespace {
+
+// The stretch rule as it reads: each destination column scaled in extended precision and rounded
+// half to even.
+int mappedByTheRule(std::int64_t i, std::int64_t dstStart, std::int64_t dstLength, int srcStart, int srcEnd) {
+    if (dstLength < 2) return (srcStart + srcEnd - 1) / 2;
+    const long double ratio = static_cast<long double>(i - dstStart) * (srcEnd - srcStart - 1) / (dstLength - 1);
+    return int(std::nearbyint(ratio + srcStart));
+}
+
+}  // namespace
+
+TEST(ZelBitmapStretch, AxisMapsEqualTheRuleInExtendedPrecision) {
+    struct Axis {
+        int srcStart, srcEnd;
+        std::int64_t dstLeft, dstRight;
+    };
+    std::vector<Axis> axes;
+    for (int s = 1; s <= 40; ++s)
+        for (int d = 1; d <= 130; ++d) axes.push_back({1, 1 + s, 0, d});
+    // Long axes, axes cut by the target, and the widest destination there is.
+    axes.insert(axes.end(), {{0, 1000, 0, 4097}, {3, 4100, 0, 1000}, {0, 505, -7000, 99'991},
+                             {0, 4100, INT_MIN, INT_MAX}, {17, 4099, -1'000'000'007, 1'000'000'009},
+                             {0, 2, 0, 3}, {0, 3, -2, 5}});
+    constexpr int kTarget = 4096;
+    TZelBitmap src, dst;
+    // Pixel x of the source holds x; rows are the same map, checked once as columns.
+    paint(src, 4100, 1, [](int x, int) { return Pixel(x); });
+    dst.SetSize(kTarget, 1);
+    for (const Axis& a : axes) {
+        dst.Fill(0xFFFFFFFF);
+        src.StretchTo(dst, {int(a.dstLeft), 0, int(a.dstRight), 1}, {a.srcStart, 0, a.srcEnd, 1});
+        const std::int64_t from = std::max<std::int64_t>(a.dstLeft, 0), to = std::min<std::int64_t>(a.dstRight, kTarget);
+        int wrong = 0;
+        for (std::int64_t x = from; x < to; ++x)
+            wrong += dst.GetPixel(int(x), 0) != Pixel(mappedByTheRule(x, a.dstLeft, a.dstRight - a.dstLeft, a.srcStart, a.srcEnd));
+        EXPECT_EQ(wrong, 0) << a.srcStart << ".." << a.srcEnd << " onto " << a.dstLeft << ".." << a.dstRight;
+    }
+    // Rows follow the same map.
+    TZelBitmap column, tall;
+    paint(column, 1, 7, [](int, int y) { return Pixel(y); });
+    tall.SetSize(1, 12);
+    column.StretchTo(tall, {0, 0, 1, 12}, {0, 0, 1, 7});
+    for (int y = 0; y < 12; ++y) EXPECT_EQ(tall.GetPixel(0, y), Pixel(mappedByTheRule(y, 0, 12, 0, 7))) << y;
 }
 
 TEST(ZelBitmapDraw, FlagsChooseTheRowRule) {

@@ -35,9 +35,13 @@ TEST_F(ZelButton, PressMovedOutAndReleasedDoesNotClickAndMovingBackShowsItPresse
     EXPECT_TRUE(button->Focused());
     Move(200, 150);
     EXPECT_FALSE(button->Pressed());
-    Move(94, 44);  // the last pixel inside
-    EXPECT_TRUE(button->Pressed());
-    for (const plat::Point outside : {plat::Point{95, 44}, plat::Point{94, 45}}) {
+    // Inside are the columns 0 to width - 1 and the rows 0 to height, one row more.
+    for (const plat::Point inside : {plat::Point{94, 44}, plat::Point{94, 45}, plat::Point{20, 20}}) {
+        Move(200, 150);
+        Move(inside.x, inside.y);
+        EXPECT_TRUE(button->Pressed()) << inside.x << "," << inside.y;
+    }
+    for (const plat::Point outside : {plat::Point{95, 44}, plat::Point{94, 46}, plat::Point{19, 30}, plat::Point{40, 19}}) {
         Move(94, 44);
         Move(outside.x, outside.y);
         EXPECT_FALSE(button->Pressed()) << outside.x << "," << outside.y;
@@ -55,6 +59,10 @@ TEST_F(ZelButton, ReleaseInsideClicksOnce) {
     Button(false, 50, 35);
     EXPECT_FALSE(button->Pressed());
     EXPECT_EQ(clicks, 1);
+    Button(true, 40, 30);
+    Move(50, 45);  // the row just below counts as inside
+    Button(false, 50, 45);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ZelButton, LosingTheCaptureOrTheFocusEndsThePressWithoutAClick) {

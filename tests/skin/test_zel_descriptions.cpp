@@ -144,14 +144,18 @@ TEST(ZelOptions, SettersKeepTheirRanges) {
         EXPECT_EQ(animation.TileCount(), c.tileCount) << c.value;
         EXPECT_EQ(blending.Value(), c.blendingValue) << c.value;
     }
-    // A shadow of no size is switched off and keeps the size it was given.
-    shadow.SetEnabled(true);
-    shadow.SetSize(30);
-    EXPECT_EQ(shadow.Size(), 20);
-    EXPECT_TRUE(shadow.Enabled());
-    shadow.SetSize(0);
-    EXPECT_EQ(shadow.Size(), 0);
-    EXPECT_FALSE(shadow.Enabled());
+    // A shadow of no size is switched off, and its size stays within 0..20 so that switching it on
+    // again never makes the frame larger than the window.
+    const struct {
+        int size, kept;
+        bool enabled;
+    } shadows[] = {{30, 20, true}, {7, 7, true}, {0, 0, false}, {-5, 0, false}};
+    for (const auto& c : shadows) {
+        shadow.SetEnabled(true);
+        shadow.SetSize(c.size);
+        EXPECT_EQ(shadow.Size(), c.kept) << c.size;
+        EXPECT_EQ(shadow.Enabled(), c.enabled) << c.size;
+    }
 }
 
 }  // namespace

@@ -67,15 +67,27 @@ TEST_F(GroupBox, ChildrenAlignInsideTheFrameButArePlacedFromTheBoxsCorner) {
     EXPECT_EQ(filling->BoundsRect(), (plat::Rect{12, lineHeight, 188, 112}));
 }
 
-TEST_F(GroupBox, DisablingTheBoxDisablesItsChildren) {
+TEST_F(GroupBox, ChildrenFollowTheBoxAndItsCheckBox) {
     auto* first = Add<TListBox>(20, 30, 50, 40, box);
     auto* second = Add<TListBox>(80, 30, 50, 40, box);
-    box->SetEnabled(false);
-    EXPECT_FALSE(first->Enabled());
-    EXPECT_FALSE(second->Enabled());
-    box->SetEnabled(true);
-    EXPECT_TRUE(first->Enabled());
-    EXPECT_TRUE(second->Enabled());
+    const struct {
+        bool enabled, useCheckBox, checked, children;
+    } cases[] = {
+        {false, false, true, false},
+        {true, false, true, true},
+        {true, false, false, true},  // without its check box the box ignores Checked
+        {true, true, false, false},  // unchecked
+        {true, true, true, true},
+        {false, true, true, false},
+        {true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        box->SetEnabled(c.enabled);
+        box->SetUseCheckBox(c.useCheckBox);
+        box->SetChecked(c.checked);
+        EXPECT_EQ(first->Enabled(), c.children) << c.enabled << c.useCheckBox << c.checked;
+        EXPECT_EQ(second->Enabled(), c.children) << c.enabled << c.useCheckBox << c.checked;
+    }
 }
 
 TEST_F(GroupBox, AcceleratorFocusesTheFirstChild) {

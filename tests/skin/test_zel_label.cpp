@@ -111,14 +111,30 @@ TEST_F(Label, AcceleratorFocusesTheFocusControl) {
     auto* label = Add<TZelLabel>(10, 10, 65, 17);
     auto* target = Add<TListBox>(10, 40, 100, 60);
     auto* other = Add<TListBox>(120, 40, 100, 60);
-    label->SetCaption(plat::cp1251("&Имя"));
+    label->SetCaption(plat::cp1251("Имя && &фамилия"));  // "&&" is a plain ampersand
     label->SetFocusControl(target);
     other->SetFocus();
-    EXPECT_FALSE(form->DialogChar(plat::cp1251("ф")[0]));
-    EXPECT_TRUE(form->DialogChar(plat::cp1251("и")[0]));  // either letter case
+    EXPECT_FALSE(form->DialogChar('&'));
+    EXPECT_TRUE(other->Focused());
+    EXPECT_TRUE(form->DialogChar(plat::cp1251("Ф")[0]));  // either letter case
     EXPECT_TRUE(target->Focused());
     delete target;
     EXPECT_EQ(label->FocusControl(), nullptr);
+}
+
+TEST_F(Label, DoubleAmpersandDrawsAsOnePlainAmpersand) {
+    auto* label = Add<TZelLabel>(10, 10, 65, 17);
+    // Like the same text with one "&" and no accelerator processing.
+    auto* plain = Add<TZelLabel>(10, 120, 65, 17);
+    plain->SetShowAccelChar(false);
+    label->SetCaption("a&&b");
+    plain->SetCaption("a&b");
+    ASSERT_EQ(label->Width(), plain->Width());
+    const plat::Bitmap drawn = Paint(*label), expected = Paint(*plain);
+    int differing = 0;
+    for (int y = 0; y < label->Height(); ++y)
+        for (int x = 0; x < label->Width(); ++x) differing += PixelAt(drawn, x, y) != PixelAt(expected, x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

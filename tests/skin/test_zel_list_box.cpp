@@ -248,6 +248,37 @@ TEST_F(ZelListBoxTest, SettingTheItemIndexLimitsItAndScrollsItIntoView) {
     }
 }
 
+TEST_F(ZelListBoxTest, ScrollingIntoViewEndsWithTheItemShownAndRowsOfOneHeightMoveOnce) {
+    int moves = 0;
+    TZelScrollBar& bar = list->ScrollBar();
+    const TNotifyEvent repaint = bar.OnChange;
+    bar.OnChange = [&](TObject* sender) {
+        ++moves;
+        repaint(sender);
+    };
+    const struct {
+        const char* what;
+        int height;
+        bool measured;  // rows of their own heights
+    } lists[] = {{"ten rows", 164, false}, {"too short for a row", 14, false},
+                 {"measured rows", 164, true}, {"measured, too short for a row", 14, true}};
+    for (const auto& l : lists) {
+        list->SetBounds(8, 16, 169, l.height);
+        list->OnMeasureItem = l.measured ? TZelMeasureItemEvent([](TObject*, int, int&) {}) : nullptr;
+        const bool tall = l.height == 164;
+        Fill(30);
+        const struct {
+            int set, top;
+        } steps[] = {{25, tall ? 16 : 25}, {3, 3}, {29, tall ? 20 : 29}};
+        for (const auto& s : steps) {
+            moves = 0;
+            list->SetItemIndex(s.set);
+            EXPECT_EQ(list->TopIndex(), s.top) << l.what << ", item " << s.set;
+            if (!l.measured) EXPECT_EQ(moves, 1) << l.what << ", item " << s.set;
+        }
+    }
+}
+
 TEST_F(ZelListBoxTest, ClearingResetsTheItemIndexAndTheViewButFewerItemsLeaveTheItemIndex) {
     Fill(30);
     list->SetItemIndex(25);

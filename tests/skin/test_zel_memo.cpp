@@ -111,4 +111,23 @@ TEST_F(ZelMemoTest, AVerticalScrollBarLiesInsideTheEdgeAndScrollsTheLines) {
     EXPECT_EQ(memo->TopLine(), 0);
 }
 
+TEST_F(ZelMemoTest, TextThatShrinksLeavesNoViewPastItsEnd) {
+    memo->SetScrollBars(TScrollStyle::ssVertical);
+    for (int i = 0; i < 30; ++i) memo->Lines().Add("line " + std::to_string(i));
+    const int page = memo->VisibleLines();
+    ASSERT_LT(page, 20);
+    memo->SetFocus();
+    PressKey(plat::vk::End);
+    Application->ProcessMessages();
+    ASSERT_EQ(memo->TopLine(), 30 - page);
+
+    // Shorter, but still more than a page: the view ends on the last line.
+    while (memo->Lines().Count() > 20) memo->Lines().Delete(memo->Lines().Count() - 1);
+    EXPECT_EQ(memo->TopLine(), 20 - page);
+    EXPECT_EQ(memo->VerticalScrollBar().Position(), 20 - page);
+    // The same when the text is replaced as a whole.
+    memo->Lines().SetText("one\r\ntwo\r\nthree");
+    EXPECT_EQ(memo->TopLine(), 0);
+}
+
 }  // namespace

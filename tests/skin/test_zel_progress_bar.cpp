@@ -1,5 +1,5 @@
 // The skinned progress bar: the filled length and segments of the stored bars, the theme's parts,
-// and repainting at once only when the fraction changes.
+// and repainting at once only when the drawn bar changes.
 #include <vector>
 
 #include "skin/controls/zel_progress_bar.h"
@@ -54,6 +54,8 @@ TEST_F(ProgressBar, SmoothFillIsTheFractionOfTheBarRoundedHalfToEven) {
     } cases[] = {
         {0, 300, 150, {126}},  // 0.5 × 253 = 126.5
         {0, 300, 300, {253}},
+        {100, 300, 200, {126}},  // half of the way from Min
+        {100, 300, 100, {}},
         {0, 300, 301, {}},     // outside Min..Max
         {-1, 300, 150, {}},    // a negative Min
         {5, 5, 5, {}},         // Min = Max
@@ -88,7 +90,7 @@ TEST_F(ProgressBar, SegmentsOfEightWithGapsOfTwoStartAtOneHundredth) {
     }
 }
 
-TEST_F(ProgressBar, RepaintsAtOnceOnlyWhenTheFractionChanges) {
+TEST_F(ProgressBar, RepaintsAtOnceOnlyWhenTheDrawnBarChanges) {
     bar->paints = 0;
     bar->SetPosition(301);  // outside, as empty as 0
     EXPECT_EQ(bar->paints, 0);
@@ -98,6 +100,19 @@ TEST_F(ProgressBar, RepaintsAtOnceOnlyWhenTheFractionChanges) {
     EXPECT_EQ(bar->paints, 1);
     bar->SetMax(200);
     EXPECT_EQ(bar->paints, 2);
+
+    // A hundred thousand steps: a repaint for each pixel the fill grows by and each segment that
+    // lights, not for every step.
+    bar->SetMax(100000);
+    bar->SetPosition(0);
+    for (bool smooth : {false, true}) {
+        bar->SetSmooth(smooth);
+        bar->paints = 0;
+        for (int position = 0; position < 100000; ++position) bar->SetPosition(position);
+        EXPECT_GE(bar->paints, 253) << smooth;
+        EXPECT_LE(bar->paints, 253 + 26) << smooth;
+        bar->SetPosition(0);
+    }
 }
 
 TEST_F(ProgressBar, ThemeDrawsTheTrackOverTheControlAndTheFillFromTheStart) {

@@ -1,7 +1,8 @@
 // Putting a skin bitmap onto other surfaces: the pixel path between skin bitmaps (with the stretch
 // rule) and the device-context path for everything else.
-#include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/draw/raster.h"
 #include "skin/bitmap/zel_bitmap.h"
@@ -11,19 +12,32 @@ using zel::Pixel;
 
 namespace {
 
-// Destination position i of an axis to a source position: the middle source position for a
-// destination shorter than 2, else i scaled by (srcLen-1)/(dstLen-1), rounded half to even.
-struct AxisMap {
-    std::int64_t dstStart, dstLength;
-    int srcStart, srcEnd;
-
-    int operator()(int i) const {
-        if (dstLength < 2) return (srcStart + srcEnd - 1) / 2;
-        const long double ratio = static_cast<long double>(i - dstStart) * (srcEnd - srcStart - 1) / (dstLength - 1);
-        const auto mapped = static_cast<int>(std::nearbyint(ratio + srcStart));
-        return std::clamp(mapped, srcStart, srcEnd - 1);
+// The source positions of destination positions [from, to) of one axis: the middle source position
+// for a destination shorter than 2, else srcStart + (i - dstStart) * (srcLength - 1) / (dstLength - 1)
+// rounded half to even. The quotient is carried in exact integers from one position to the next.
+// An extended-precision division gives the same map for every int-sized axis: its error is at most
+// 2^-33, and a quotient that is not a half lies more than 2^-33 from one.
+std::vector<int> axisMap(std::int64_t dstStart, std::int64_t dstLength, int srcStart, int srcEnd, int from, int to) {
+    std::vector<int> map(std::size_t(to - from));
+    if (dstLength < 2) {
+        std::fill(map.begin(), map.end(), int((std::int64_t(srcStart) + srcEnd - 1) / 2));
+        return map;
     }
-};
+    const std::int64_t span = std::int64_t(srcEnd) - srcStart - 1, divisor = dstLength - 1;
+    const std::int64_t stepQuotient = span / divisor, stepRemainder = span % divisor;
+    std::int64_t quotient = (from - dstStart) * span / divisor, remainder = (from - dstStart) * span % divisor;
+    for (int& source : map) {
+        const bool up = 2 * remainder > divisor || (2 * remainder == divisor && (srcStart + quotient) % 2 != 0);
+        source = int(srcStart + quotient + (up ? 1 : 0));
+        quotient += stepQuotient;
+        remainder += stepRemainder;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            ++quotient;
+        }
+    }
+    return map;
+}
 
 std::int64_t lengthOf(int from, int to) { return std::int64_t(to) - from; }
 
@@ -59,10 +73,8 @@ void TZelBitmap::StretchInto(Pixel* target, int targetWidth, int targetHeight, c
         return;
     }
 
-    const AxisMap columnOf{dst.left, dstWidth, src.left, src.right};
-    const AxisMap rowOf{dst.top, dstHeight, src.top, src.bottom};
-    std::vector<int> columns(std::size_t(n), 0);
-    for (int i = 0; i < n; ++i) columns[std::size_t(i)] = columnOf(area.left + i);
+    const std::vector<int> columns = axisMap(dst.left, dstWidth, src.left, src.right, area.left, area.right);
+    const std::vector<int> rows = axisMap(dst.top, dstHeight, src.top, src.bottom, area.top, area.bottom);
     auto gather = [&](int sourceRow, Pixel* out) {
         const Pixel* in = ScanLine(sourceRow);
         for (int i = 0; i < n; ++i) out[i] = in[columns[std::size_t(i)]];
@@ -71,7 +83,7 @@ void TZelBitmap::StretchInto(Pixel* target, int targetWidth, int targetHeight, c
     int previous = -1;
     if (Mode() == zel::RowMode::Copy) {
         for (int y = area.top; y < area.bottom; ++y) {
-            const int sy = rowOf(y);
+            const int sy = rows[std::size_t(y - area.top)];
             if (sy == previous)
                 std::memcpy(targetRow(y), targetRow(y - 1), std::size_t(n) * sizeof(Pixel));
             else
@@ -82,7 +94,7 @@ void TZelBitmap::StretchInto(Pixel* target, int targetWidth, int targetHeight, c
     }
     std::vector<Pixel> gathered(std::size_t(n), 0);
     for (int y = area.top; y < area.bottom; ++y) {
-        const int sy = rowOf(y);
+        const int sy = rows[std::size_t(y - area.top)];
         if (sy != previous) gather(sy, gathered.data());
         previous = sy;
         put(gathered.data(), targetRow(y), n);

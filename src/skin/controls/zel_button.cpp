@@ -119,7 +119,8 @@ std::uint8_t TZelButton::TextState() const {
     return state == 6 ? 0 : state;
 }
 
-bool TZelButton::Inside(int x, int y) const { return x >= 0 && x < ClientWidth() && y >= 0 && y < ClientHeight(); }
+// The row just below the client area counts as inside, so a release on the bottom edge still clicks.
+bool TZelButton::Inside(int x, int y) const { return x >= 0 && x < ClientWidth() && y >= 0 && y <= ClientHeight(); }
 
 void TZelButton::SetPressed(bool pressed) {
     if (pressed == pressed_) return;

@@ -335,13 +335,23 @@ void TZelListBox::UpdateScrollRange() {
 
 void TZelListBox::SetTopIndex(int index) { scrollBar_->SetPosition(std::min(index, scrollBar_->LastPagePosition())); }
 
+// Scrolls until the item lies between the first visible and the last fully visible item; in a view
+// too short for a whole item, the item comes to its top. Fixed-height rows get there in one move.
 void TZelListBox::ScrollIntoView(int index) {
     if (index < 0) return;
+    if (!wordWrap_ && !OnMeasureItem) {
+        const int wholeRows = std::max(0, ClientRect().height()) / itemHeight_;
+        if (index < TopIndex())
+            SetTopIndex(index);
+        else if (index >= TopIndex() + wholeRows)
+            SetTopIndex(index - std::max(wholeRows, 1) + 1);
+        return;
+    }
     for (int step = 0; step < Count(); ++step) {
         const int top = TopIndex();
         if (index < top) {
             SetTopIndex(top - 1);
-        } else if (index > LastFullyVisible()) {
+        } else if (index > top && index > LastFullyVisible()) {
             SetTopIndex(top + 1);
         } else {
             return;

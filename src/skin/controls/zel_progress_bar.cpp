@@ -32,9 +32,9 @@ void TZelProgressBar::SetMax(int v) {
 }
 
 void TZelProgressBar::SetPosition(int v) {
-    const float before = Fraction();
+    const int filled = FilledLength(), segments = SegmentsShown();
     position_ = v;
-    if (Fraction() != before) Repaint();
+    if (FilledLength() != filled || SegmentsShown() != segments) Repaint();
 }
 
 void TZelProgressBar::SetStep(int v) { step_ = std::min(v, max_); }
@@ -113,18 +113,23 @@ void TZelProgressBar::PaintControl() {
     }
 }
 
-// Segments of 0.64 of the bar's thickness with a gap of 2, from the start; the first shows as soon
-// as the fraction reaches 0.01, and a last one may be cut by the bar's end.
-void TZelProgressBar::PaintSegments(plat::Dc& dc, const plat::Rect& bar) const {
+int TZelProgressBar::SegmentSize() const {
+    const plat::Rect bar = BarRect();
+    return RoundHalfEven((Horizontal() ? bar.height() : bar.width()) * 0.64L);
+}
+
+// The first segment shows as soon as the fraction reaches 0.01.
+int TZelProgressBar::SegmentsShown() const {
     const double fraction = Fraction();
-    if (fraction < 0.01) return;
-    const int thickness = Horizontal() ? bar.height() : bar.width();
-    const int length = Horizontal() ? bar.width() : bar.height();
-    const int size = RoundHalfEven(thickness * 0.64L);
-    const int pitch = size + kSegmentGap;
-    if (size <= 0 || length <= 0) return;
-    const int count = length / pitch;
-    const int shown = RoundHalfEven((long double)fraction * count) + 1;
+    const plat::Rect bar = BarRect();
+    const int size = SegmentSize(), length = Horizontal() ? bar.width() : bar.height();
+    if (fraction < 0.01 || size <= 0 || length <= 0) return 0;
+    return RoundHalfEven((long double)fraction * (length / (size + kSegmentGap))) + 1;
+}
+
+// Segments with a gap of 2 from the start; a last one may be cut by the bar's end.
+void TZelProgressBar::PaintSegments(plat::Dc& dc, const plat::Rect& bar) const {
+    const int size = SegmentSize(), pitch = size + kSegmentGap, shown = SegmentsShown();
     for (int i = 0; i < shown; ++i) {
         const int start = i * pitch;
         const plat::Rect segment = Horizontal()

@@ -17,7 +17,7 @@ public:
     int Max() const { return max_; }
     void SetMax(int v);
     int Position() const { return position_; }
-    // Repaints, at once, only when the filled fraction changes.
+    // Repaints, at once, only when the drawn bar changes: its filled length or its segments.
     void SetPosition(int v);
     int Step() const { return step_; }
     void SetStep(int v);  // never above Max
@@ -35,6 +35,9 @@ public:
     plat::Rect BarRect() const;
     // Fraction × the bar's length, rounded half to even.
     int FilledLength() const;
+    // The plain segmented look: segments of 0.64 of the bar's thickness, and how many of them show.
+    int SegmentSize() const;
+    int SegmentsShown() const;
 
 protected:
     void PaintControl() override;

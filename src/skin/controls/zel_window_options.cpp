@@ -27,7 +27,8 @@ void TZelShadow::Assign(const TPersistent& source) {
 }
 
 void TZelShadow::SetSize(int v) {
-    size_ = std::min(v, 20);
+    // Kept at 0 or more: a shadow enabled later must not grow the frame past its window.
+    size_ = std::clamp(v, 0, 20);
     if (v <= 0) enabled_ = false;
 }
 

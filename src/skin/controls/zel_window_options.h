@@ -29,7 +29,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v) { enabled_ = v; }
     int Size() const { return size_; }
-    // A size of 0 or less switches the shadow off (and is kept); above 20 becomes 20.
+    // Kept within 0..20; a size of 0 or less switches the shadow off.
     void SetSize(int v);
 
 private:
