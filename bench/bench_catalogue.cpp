@@ -12,7 +12,6 @@
 #include "app/Unit3.h"
 #include "app/catalogue/CatalogueBuilder.h"
 #include "app/catalogue/EntryLookup.h"
-#include "platform/os/shell.h"
 #include "platform/platform.h"
 #include "platform/window/user.h"
 
@@ -27,7 +26,10 @@ struct ProgramWindows {
         if (!plat::initializePlatform(options, error)) throw std::runtime_error(error);
         narvil::CreateProgramWindows();
         Form2->Timer1->SetEnabled(false);
-        reader = std::make_unique<ArchiveMemberReader>(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, folder);
+        // Only the program folder's archives: none of the user's own.
+        const std::string folder = std::string(NARVIL_DIST_DIR) + "/";
+        reader = std::make_unique<ArchiveMemberReader>(*Form2->OrvStarter1, *Form2->OrvFileCtrl1,
+                                                       narvil::ProgramFolders{folder, folder, "", ""});
     }
     void Build() {
         for (TOrvListBox* records : {Form1->OrvListBox1, Form1->OrvListBox2}) records->Clear();
@@ -37,7 +39,6 @@ struct ProgramWindows {
             .Build();
     }
 
-    const AnsiString folder = plat::fromNativePath(NARVIL_DIST_DIR) + "/";
     std::unique_ptr<ArchiveMemberReader> reader;
 };
 

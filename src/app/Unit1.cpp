@@ -4,7 +4,6 @@
 #include "app/Unit3.h"
 #include "app/Unit4.h"
 #include "app/Unit5.h"
-#include "platform/os/shell.h"
 #include "runtime/ClassRegistry.h"
 
 TForm1* Form1 = nullptr;
@@ -37,7 +36,7 @@ void TForm1::ZelListBox1Click(TObject*) {
         explicit Busy(bool& f) : flag(f) { flag = true; }
         ~Busy() { flag = false; }
     } busy(lookingUp_);
-    ArchiveMemberReader reader(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, plat::programDirectory());
+    ArchiveMemberReader reader = ProgramArchiveReader();
     LookUpEntry(ProgramLookupParts(), reader);
 }
 
