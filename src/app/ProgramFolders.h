@@ -15,8 +15,8 @@ struct ProgramFolders {
     std::string cache;         // $XDG_CACHE_HOME/narvil/: where the archiver works when `data` is read-only
 };
 
-// The folders of a program whose file lies in `programFolder`; the user's folders from the
-// environment (XDG_DATA_HOME, XDG_CACHE_HOME, HOME).
+// The folders of a program whose file lies in `programFolder` (ending with '/'); the user's folders
+// from the environment (XDG_DATA_HOME, XDG_CACHE_HOME, HOME).
 ProgramFolders FoldersOfProgramIn(const std::string& programFolder);
 // Of the running program, found once.
 const ProgramFolders& TheProgramFolders();
