@@ -16,7 +16,6 @@
 #include "app/Unit3.h"
 #include "app/catalogue/CatalogueBuilder.h"
 #include "app/catalogue/EntryLookup.h"
-#include "platform/os/shell.h"
 #include "platform/platform.h"
 #include "platform/window/user.h"
 #include "russian_names.h"
@@ -33,9 +32,10 @@ struct ProgramWindows {
         narvil::CreateProgramWindows();
         Form2->Timer1->SetEnabled(false);
     }
-    // Points the archiver at `folder` (a path ending in a path delimiter).
-    static ArchiveMemberReader Reader(const AnsiString& folder) {
-        return ArchiveMemberReader(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, folder);
+    // The archives and the archiver of one native folder (ending with '/'): none of the user's own.
+    static ArchiveMemberReader Reader(const std::string& folder) {
+        return ArchiveMemberReader(*Form2->OrvStarter1, *Form2->OrvFileCtrl1,
+                                   narvil::ProgramFolders{folder, folder, "", ""});
     }
     static void Build(ArchiveMemberReader& reader) {
         for (TOrvListBox* records : {Form1->OrvListBox1, Form1->OrvListBox2}) records->Clear();
@@ -44,7 +44,7 @@ struct ProgramWindows {
         CatalogueBuilder(ProgramCatalogueParts(), reader, [](const Exception& e) { throw e; }, notes).Build();
     }
 
-    const AnsiString distFolder = plat::fromNativePath(NARVIL_DIST_DIR) + "/";
+    const std::string distFolder = std::string(NARVIL_DIST_DIR) + "/";
 };
 
 // A program folder with one archive of `names` names in random order, and an archiver stand-in
@@ -67,7 +67,7 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    AnsiString Folder() const { return plat::fromNativePath(path_.string()) + "/"; }
+    std::string Folder() const { return path_.string() + "/"; }
 
 private:
     std::filesystem::path path_;

@@ -25,7 +25,7 @@ constexpr int kNames = 100'000;
 class EntryFromMemory : public ArchiveMemberReader {
 public:
     using ArchiveMemberReader::ArchiveMemberReader;
-    void Read(const AnsiString&, const AnsiString&, TStrings& lines) override {
+    void Read(const AnsiString&, const AnsiString&, const AnsiString&, TStrings& lines) override {
         lines.SetText(plat::cp1251(
             "Имя пришло из старинных книг и значит «светлая», «ясная».\r\n\r\n"
             "Носители имени общительны, любят книги и долгие прогулки, легко находят друзей.\r\n"));
@@ -54,7 +54,7 @@ struct LargeCatalogue {
         if (!plat::initializePlatform(options, error)) throw std::runtime_error(error);
         narvil::CreateProgramWindows();
         Form2->Timer1->SetEnabled(false);
-        reader = std::make_unique<EntryFromMemory>(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, AnsiString());
+        reader = std::make_unique<EntryFromMemory>(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, narvil::ProgramFolders{});
         Form1->OrvListBox2->Items().Add(plat::cp1251("Клуб/Много имён/") + IntToStr(kNames) + "/large.oop");
         Form1->OrvListBox1->SetSorted(false);
         TStringList names;

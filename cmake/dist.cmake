@@ -11,9 +11,17 @@ add_custom_command(TARGET narvil POST_BUILD
   COMMENT "Copying the program into the program folder")
 
 # Any archiver that honours the program's two command lines can stand in for Rar.exe; this one
-# hands them to 7-Zip unchanged.
+# hands them to 7-Zip unchanged. 7-Zip leaves a partial member when the archive is damaged, and the
+# program reads whatever file it finds, so a failed extraction removes the member it was asked for
+# (the last argument).
 set(archiver_script ${CMAKE_BINARY_DIR}/generated/Rar.exe)
-file(WRITE ${archiver_script} "#!/bin/sh\nexec 7zz \"$@\"\n")
+file(WRITE ${archiver_script} [=[#!/bin/sh
+7zz "$@" && exit 0
+status=$?
+for member; do :; done
+rm -f -- "$member"
+exit $status
+]=])
 file(CHMOD ${archiver_script} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
      GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 add_custom_command(

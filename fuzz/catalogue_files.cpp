@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     plat::setBackend(std::make_unique<plat::HeadlessBackend>(plat::Size{640, 480}));
     narvil::CreateProgramWindows();
     Form2->Timer1->SetEnabled(false);
-    reader = std::make_unique<ArchiveMemberReader>(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, "/nonexistent/");
+    reader = std::make_unique<ArchiveMemberReader>(*Form2->OrvStarter1, *Form2->OrvFileCtrl1,
+                                                   narvil::ProgramFolders{"/nonexistent/", "/nonexistent/", "", ""});
     return 0;
 }
 

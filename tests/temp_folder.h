@@ -9,14 +9,17 @@
 
 class TempFolder {
 public:
-    TempFolder() {
+    // With a `leaf`, the folder is one of that name inside a fresh one (a name of the test's choice).
+    explicit TempFolder(const std::string& leaf = "") {
         std::string pattern = (std::filesystem::temp_directory_path() / "narvil_test.XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
+        if (mkdtemp(pattern.data())) root_ = path_ = pattern;
+        if (!leaf.empty()) std::filesystem::create_directory(path_ /= leaf);
     }
     ~TempFolder() {
         if (!previous_.empty()) std::filesystem::current_path(previous_);
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(root_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -32,5 +35,5 @@ public:
     }
 
 private:
-    std::filesystem::path path_, previous_;
+    std::filesystem::path root_, path_, previous_;
 };

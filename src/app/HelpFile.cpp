@@ -1,5 +1,8 @@
 #include "app/HelpFile.h"
+#include <filesystem>
+#include "app/ProgramFolders.h"
 #include "platform/os/codepage.h"
+#include "platform/os/shell.h"
 #include "runtime/SysUtils.h"
 
 namespace narvil {
@@ -20,18 +23,20 @@ void SetHelpRequestsRecordedOnly(bool v) { recordedOnly = v; }
 const std::vector<AnsiString>& RecordedHelpRequests() { return recorded(); }
 
 void OpenHelpFile(TOrvStarter& starter) {
-    const AnsiString folder = plat::programDirectory();
-    const AnsiString file = folder + "Help.chm";
-    if (!FileExists(file)) throw Exception(plat::cp1251("Файл справки «") + file + plat::cp1251("» не найден"));
+    const std::string folder = TheProgramFolders().data;
+    const std::string file = folder + "Help.chm";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw Exception(plat::cp1251("Файл справки «") + plat::fromNativePath(file) + plat::cp1251("» не найден"));
     if (!plat::documentOpener())
         throw Exception(plat::cp1251("Справку нечем открыть: в системе нет программы xdg-open"));
     if (recordedOnly) {
-        recorded().push_back(file);
+        recorded().push_back(plat::fromNativePath(file));
         return;
     }
 
-    starter.SetDefaultDir(folder);
-    starter.SetCommand(file);
+    starter.SetDefaultDirPath(folder);
+    starter.SetCommandPath(file);
     // The opener is watched, so that it is reaped when it ends and a failure does not go unseen.
     starter.OnFinished = [&starter](TObject*) {
         if (starter.ExitCode() != 0)

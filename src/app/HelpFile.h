@@ -1,4 +1,4 @@
-// Help → "Справочная система": Help.chm of the program folder, opened through a launcher in the
+// Help → "Справочная система": Help.chm of the program's data folder, opened through a launcher in the
 // viewer that its type is associated with.
 #pragma once
 #include <vector>

@@ -50,7 +50,7 @@ void TForm1::ZelListBox1Click(TObject*) {
         explicit Busy(bool& f) : flag(f) { flag = true; }
         ~Busy() { flag = false; }
     } busy(lookingUp_);
-    ArchiveMemberReader reader(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, plat::programDirectory());
+    ArchiveMemberReader reader = ProgramArchiveReader();
     found_ = LookUpEntry(ProgramLookupParts(), reader);
 }
 

@@ -2,7 +2,6 @@
 #include <iostream>
 #include "app/Unit1.h"
 #include "platform/os/clock.h"
-#include "platform/os/shell.h"
 #include "runtime/Application.h"
 #include "runtime/ClassRegistry.h"
 
@@ -15,10 +14,16 @@ CatalogueParts ProgramCatalogueParts() {
             *Form1->OrvListBox2,  *Form1->OrvListBox1, *Form1->ZelListBox1,     *Form1->ZelLabel8};
 }
 
+ArchiveMemberReader ProgramArchiveReader() {
+    ArchiveMemberReader reader(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, narvil::TheProgramFolders());
+    reader.OnStartFailure = [](const Exception& e) { Application->HandleException(e); };
+    return reader;
+}
+
 // Runs once: the timer is switched off first, so however long the work takes it never fires again.
 void TForm2::Timer1Timer(TObject*) {
     Timer1->SetEnabled(false);
-    ArchiveMemberReader reader(*OrvStarter1, *OrvFileCtrl1, plat::programDirectory());
+    ArchiveMemberReader reader = ProgramArchiveReader();
     CatalogueBuilder(ProgramCatalogueParts(), reader, [](const Exception& e) { Application->HandleException(e); }, std::cerr)
         .Build();
     Hide();

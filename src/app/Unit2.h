@@ -36,3 +36,6 @@ extern TForm2* Form2;
 
 // The controls of the progress and main windows that the catalogue build fills.
 CatalogueParts ProgramCatalogueParts();
+// The reader of archive members through the progress window's archiver and file operations, in the
+// program's folders; a failed start of the archiver shows in the error display.
+ArchiveMemberReader ProgramArchiveReader();

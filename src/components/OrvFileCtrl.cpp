@@ -30,11 +30,12 @@ plat::FileOp platformOperation(TOrvFileOperation kind) {
     return plat::FileOp::Delete;
 }
 
-// A single path becomes a one-item list: its full path ended by a double NUL (an empty destination
-// is the current folder).
+// A single path becomes a one-item list ended by a double NUL (an empty destination is the current
+// folder). A relative path is left for the platform to resolve against the current folder as it
+// is, since the current folder may be one that Windows-1251 cannot spell.
 AnsiString asPathList(const AnsiString& path) {
     if (path.find('\0') != AnsiString::npos) return path;
-    return ExpandFileName(path) + '\0' + '\0';
+    return (path.empty() ? AnsiString(".") : path) + '\0' + '\0';
 }
 
 bool statFile(const AnsiString& fileName, struct stat& st) {

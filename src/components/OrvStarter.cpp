@@ -85,7 +85,11 @@ TOrvStarter::TOrvStarter(TComponent* owner) : TComponent(owner) {}
 TOrvStarter::~TOrvStarter() { plat::closeProcess(process_); }
 
 void TOrvStarter::SetString(TOrvStarterSlot slot, const AnsiString& value) {
-    AnsiString& held = strings_[int(slot)];
+    Store(slot, slot == TOrvStarterSlot::Parameters ? value : plat::toNativePath(value));
+}
+
+void TOrvStarter::Store(TOrvStarterSlot slot, const std::string& value) {
+    std::string& held = strings_[int(slot)];
     if (held != value) held = value;
 }
 
@@ -131,6 +135,7 @@ void TOrvStarter::Execute() {
     process_ = result.process;
     if (!result.ok) {
         errorCode_ = result.error;
+        systemError_ = result.systemError;
         Fire(OnError);
     } else {
         // A process nobody waits for is still watched, so that it is reaped when it ends.

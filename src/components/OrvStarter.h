@@ -34,15 +34,20 @@ public:
     explicit TOrvStarter(TComponent* owner);
     ~TOrvStarter() override;
 
-    const AnsiString& GetString(TOrvStarterSlot slot) const { return strings_[int(slot)]; }
+    // Command and DefaultDir are paths and held native (UTF-8); the slot setter takes them in
+    // Windows-1251, as stored descriptions give them, and converts. Parameters stay Windows-1251.
+    const std::string& GetString(TOrvStarterSlot slot) const { return strings_[int(slot)]; }
     // Stores the value only when it differs from the one held.
     void SetString(TOrvStarterSlot slot, const AnsiString& value);
-    const AnsiString& Command() const { return GetString(TOrvStarterSlot::Command); }
+    const std::string& Command() const { return GetString(TOrvStarterSlot::Command); }
     const AnsiString& Parameters() const { return GetString(TOrvStarterSlot::Parameters); }
-    const AnsiString& DefaultDir() const { return GetString(TOrvStarterSlot::DefaultDir); }
+    const std::string& DefaultDir() const { return GetString(TOrvStarterSlot::DefaultDir); }
     void SetCommand(const AnsiString& v) { SetString(TOrvStarterSlot::Command, v); }
     void SetParameters(const AnsiString& v) { SetString(TOrvStarterSlot::Parameters, v); }
     void SetDefaultDir(const AnsiString& v) { SetString(TOrvStarterSlot::DefaultDir, v); }
+    // Native paths that Windows-1251 may not be able to spell.
+    void SetCommandPath(const std::string& nativePath) { Store(TOrvStarterSlot::Command, nativePath); }
+    void SetDefaultDirPath(const std::string& nativePath) { Store(TOrvStarterSlot::DefaultDir, nativePath); }
 
     TOrvStarterOperation StartOperation() const { return operation_; }
     void SetStartOperation(TOrvStarterOperation op) { operation_ = op; }
@@ -63,6 +68,8 @@ public:
     // shell's error number) and fires OnError, and nothing is waited for.
     void Execute();
     int ErrorCode() const { return errorCode_; }
+    // The system's error number of the last failed start.
+    int SystemError() const { return systemError_; }
     // The exit code of the last process seen to end by the OnFinished watch.
     std::uint32_t ExitCode() const { return exitCode_; }
     // The process of the last start while its handle is held.
@@ -82,6 +89,7 @@ public:
     static constexpr int kWaitSlice = 20;
 
 private:
+    void Store(TOrvStarterSlot slot, const std::string& value);
     plat::StartInfo Request() const;
     void WaitForProcess(plat::ProcessHandle& process);
     void PollFinished();
@@ -91,13 +99,13 @@ private:
         if (event) event(this);
     }
 
-    AnsiString strings_[3];
+    std::string strings_[3];  // by slot
     TOrvStarterOperation operation_ = TOrvStarterOperation::smOpen;
     TOrvStarterOptions option_ = TOrvStarterOptions::soSW_SHOW;
     bool wait_ = false, autoStart_ = false, useGlobalTimer_ = false;
     TDateTime startTime_ = 0;
     plat::ProcessHandle process_;
-    int errorCode_ = 0;
+    int errorCode_ = 0, systemError_ = 0;
     std::uint32_t exitCode_ = 0;
     std::unique_ptr<TTimer> pollTimer_, autoStartTimer_;
 };

@@ -60,6 +60,12 @@ public:
         box_.topIndex_ = 0;
         box_.RowsChanged();
     }
+    // The rows as they stand, without asking for them to be filled first.
+    std::vector<AnsiString> Held() const {
+        std::vector<AnsiString> held;
+        for (const Row_& row : rows_) held.push_back(row.text);
+        return held;
+    }
     void Sort() {
         SortByCollation(rows_, [](const Row_& row) -> const AnsiString& { return row.text; });
         box_.RowsChanged();
@@ -208,10 +214,12 @@ void TListBox::Paint() {
     }
 }
 
+// Shows the rows held: a dump never makes a list read its source (a file list its folder).
 void TListBox::DumpFields(DumpWriter& writer) const {
-    writer.Number("count", items_->Count());
+    const std::vector<AnsiString> rows = items_->Held();
+    writer.Number("count", int(rows.size()));
     writer.Number("index", itemIndex_);
-    writer.Items("items", items_->ToVector());
+    writer.Items("items", rows);
 }
 
 // --- TMemo ---

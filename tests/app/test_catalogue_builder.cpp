@@ -1,5 +1,6 @@
 // The start-up build over small catalogues packed for each case.
 #include <gtest/gtest.h>
+#include <functional>
 #include "catalogue_fixture.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(CatalogueBuilderTest, AnArchiverThatCannotStartIsReportedOnceAndNoFurther
     Pack("b.oop", {"PB/DB", "Борис 1"});
     std::filesystem::remove(folder / "Rar.exe");
     Builder().Build();
-    EXPECT_EQ(reports, Strings{FileOpenError("0.txt")});
+    EXPECT_EQ(reports, (Strings{StartFailure(), FileOpenError("0.txt")}));
     EXPECT_EQ(Lines(Form1->OrvListBox2->Items()), Strings{"//0/a.oop"});
     EXPECT_EQ(Utf8(Form1->ZelLabel8->Caption()), "Cодержится: 0 элемент(а/ов)");
 }
@@ -128,4 +129,80 @@ TEST_F(CatalogueBuilderTest, TheArchiveListHoldsRegularOopFilesWhoseNamesReachTh
         EXPECT_EQ(said.find(odd, first + 1), std::string::npos) << odd << " named twice";
     }
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 4) << said;
+}
+
+TEST_F(CatalogueBuilderTest, ADamagedArchiveOrAWrongPasswordLeavesNoIndexAndFailsLikeAnyArchive) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"one flipped byte in the packed index", [&] {
+             Pack("x.oop", Index("PX/DX", 50));
+             FlipByte(folder / "x.oop", 40);
+         }},
+        {"another password, headers encrypted",
+         [&] { PackAsIs("x.oop", {{"0.txt", "PX/DX\nИмя 1\n"}}, "-mhe=on -pWrong123"); }},
+        {"another password, headers open",
+         [&] { PackAsIs("x.oop", {{"0.txt", "PX/DX\nИмя 1\n"}}, "-mhe=off -pWrong123"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pack("a.oop", {"PA/DA", "Анна 1"});
+        c.make();
+        Builder().Build();
+        EXPECT_EQ(reports, Strings{FileOpenError("0.txt")});
+        EXPECT_EQ(Lines(Form1->OrvListBox2->Items()), (Strings{"PA/DA/1/a.oop", "//0/x.oop"}));
+        EXPECT_EQ(Lines(Form1->OrvListBox1->Items()), Strings{"Анна 1 0"});
+        EXPECT_EQ(FolderContents(), (Strings{"Rar.exe", "a.oop", "x.oop"}));
+        std::filesystem::remove(folder / "x.oop");
+        reports.clear();
+        Form1->OrvListBox1->Items().Clear();
+        Form1->OrvListBox2->Items().Clear();
+        Form1->ZelListBox1->Items().Clear();
+    }
+}
+
+TEST_F(CatalogueBuilderTest, AnIndexFromBeforeNeverPassesForTheIndexWhenTheArchiverFails) {
+    Pack("a.oop", {"PA/DA", "Анна 1"});
+    for (const FailingArchiver& archiver : kFailingArchivers) {
+        SCOPED_TRACE(archiver.what);
+        UseArchiver(archiver);
+        folder.write("0.txt", "Старый/указатель\r\nИмя 1\r\n");
+        CatalogueBuilder builder = Builder();
+        ASSERT_EQ(builder.ListArchives(), 1);
+        builder.AddArchive(0);
+        EXPECT_EQ(reports.back(), FileOpenError("0.txt"));
+        EXPECT_EQ(Lines(Form1->OrvListBox2->Items()).back(), "//0/a.oop");
+        EXPECT_EQ(Form1->OrvListBox1->Count(), 0);
+        EXPECT_FALSE(std::filesystem::exists(folder / "0.txt"));
+    }
+}
+
+TEST_F(CatalogueBuilderTest, AFolderThatCannotBeListedFailsLikeAnArchiveAndTheBuildEnds) {
+    narvil::ProgramFolders folders = Folders();
+    folders.data = (folder / "missing/").string();
+    MakeReader(folders);
+    Builder().Build();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("Cannot open folder \"" + folders.data, 0), 0u) << reports[0];
+    EXPECT_EQ(Utf8(Form1->ZelLabel8->Caption()), "Cодержится: 0 элемент(а/ов)");
+    // Asked again, the list does not read the folder again.
+    EXPECT_EQ(Form2->FileListBox1->Items().Count(), 0);
+}
+
+TEST_F(CatalogueBuilderTest, TheUsersOwnArchivesJoinTheListAndOneOfTheSameNameWins) {
+    Pack("A.oop", {"PA/Установлен", "Анна 1"});
+    Pack("c.oop", {"PC/Установлен", "Вера 1"});
+    const std::filesystem::path own = Folders().userArchives;
+    PackInto(own, "b.oop", {"PB/Свой", "Борис 1"});
+    PackInto(own, "c.oop", {"PC/Свой", "Влада 1"});
+    Builder().Build();
+    EXPECT_TRUE(reports.empty()) << reports[0];
+    EXPECT_EQ(Lines(Form1->OrvListBox2->Items()), (Strings{"PA/Установлен/1/A.oop", "PB/Свой/1/b.oop", "PC/Свой/1/c.oop"}));
+    EXPECT_EQ(Lines(Form1->ZelListBox1->Items()), (Strings{"Анна", "Борис", "Влада"}));
+    EXPECT_EQ(FolderContents(), (Strings{"A.oop", "Rar.exe", "c.oop"}));
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(own)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (Strings{"b.oop", "c.oop"}));
 }

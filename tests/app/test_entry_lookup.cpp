@@ -1,5 +1,6 @@
 // The lookup of a picked name over small catalogues packed for each case.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include "app/catalogue/EntryLookup.h"
 #include "catalogue_fixture.h"
 
@@ -9,6 +10,8 @@ using Strings = std::vector<std::string>;
 
 class EntryLookupTest : public CatalogueTest {
 protected:
+    explicit EntryLookupTest(const std::string& leaf = "") : CatalogueTest(leaf) {}
+
     // Packs the catalogue, builds, and shows the windows as after start-up.
     void Build() {
         Builder().Build();
@@ -126,7 +129,9 @@ TEST_F(EntryLookupTest, FailuresOfTheArchiverShowTheNewLabelsAnEmptyMeaningAndNo
     };
     for (const auto& c : cases) {
         if (c.withoutArchiver) std::filesystem::remove(folder / "Rar.exe");
+        reports.clear();
         EXPECT_EQ(LookUp(AddRow(c.record)), c.message) << c.record;
+        EXPECT_EQ(reports, c.withoutArchiver ? Strings{StartFailure()} : Strings{}) << c.record;
         EXPECT_EQ(Provider(), "Клуб") << c.record;
         EXPECT_EQ(Description(), "Имена") << c.record;
         EXPECT_TRUE(Meaning().empty()) << c.record;
@@ -145,3 +150,69 @@ TEST_F(EntryLookupTest, AnArchiveRecordNamingAnotherFileIsRefusedOrFailsCleanly)
     EXPECT_EQ(LookUp(AddRow("Ян 1 2")), FileOpenError("1.txt"));
     EXPECT_EQ(FolderContents(), (Strings{"Rar.exe", "a.oop"}));
 }
+
+TEST_F(EntryLookupTest, ADamagedEntryLeavesNoFileAndFailsAsAMissingOne) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "Строка " + std::to_string(i * 7919 % 10007) + " текста.\r\n";
+    // Each member packed on its own and the entry long: a byte turned over in the middle of the
+    // archive spoils the entry and leaves the index whole.
+    PackAsIs("a.oop", {{"0.txt", "Клуб/Имена\r\nАнна 1\r\n"}, {"1.txt", text}},
+             "-ms=off -mhe=on '-p" + std::string(kArchivePasswordUtf8) + "'");
+    FlipByte(folder / "a.oop", std::streamoff(std::filesystem::file_size(folder / "a.oop") / 2));
+    Build();
+    EXPECT_EQ(LookUp(0), FileOpenError("1.txt"));
+    EXPECT_EQ(Provider(), "Клуб");
+    EXPECT_TRUE(Meaning().empty());
+    EXPECT_EQ(FolderContents(), (Strings{"Rar.exe", "a.oop"}));
+}
+
+TEST_F(EntryLookupTest, AnEntryFromBeforeNeverPassesForTheEntryWhenTheArchiverFails) {
+    Pack("a.oop", {"P/D", "Анна 1"}, {{"1", "Из архива.\n"}});
+    Build();
+    for (const FailingArchiver& archiver : kFailingArchivers) {
+        SCOPED_TRACE(archiver.what);
+        UseArchiver(archiver);
+        folder.write("1.txt", "Old text\r\n");
+        EXPECT_EQ(LookUp(0), FileOpenError("1.txt"));
+        EXPECT_TRUE(Meaning().empty());
+        EXPECT_FALSE(std::filesystem::exists(folder / "1.txt"));
+    }
+}
+
+TEST_F(EntryLookupTest, AReadOnlyProgramFolderIsLeftAsItIsAndTheArchiverWorksInThePrivateCache) {
+    Pack("a.oop", {"Клуб/Имена", "Анна 1"}, {{"1", "Из архива.\n"}});
+    const Strings before = FolderContents();
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(folder.path().c_str(), W_OK) == 0) GTEST_SKIP() << "folders cannot be made read-only here (root)";
+    Build();
+    EXPECT_EQ(LookUp(0), "");
+    EXPECT_EQ(Meaning(), Strings{"Из архива."});
+    EXPECT_EQ(FolderContents(), before);
+    const std::filesystem::path cache = Folders().cache;
+    EXPECT_EQ(std::filesystem::status(cache).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_empty(cache));
+    // A failure names the member where the archiver worked.
+    EXPECT_EQ(LookUp(AddRow("Ян 9 0")), FileOpenError("9.txt", cache));
+}
+
+namespace {
+
+// A program folder whose path Windows-1251 cannot spell.
+class ProgramFolderNameTest : public EntryLookupTest, public testing::WithParamInterface<std::string> {
+protected:
+    ProgramFolderNameTest() : EntryLookupTest(GetParam()) {}
+};
+
+}  // namespace
+
+TEST_P(ProgramFolderNameTest, TheCatalogueIsBuiltAndLookedUpAndAFailureShowsThePath) {
+    Pack("a.oop", {"Клуб/Имена", "Анна 1"}, {{"1", "Из архива.\n"}});
+    Build();
+    EXPECT_EQ(Lines(Form1->ZelListBox1->Items()), Strings{"Анна"});
+    EXPECT_EQ(LookUp(0), "");
+    EXPECT_EQ(Meaning(), Strings{"Из архива."});
+    EXPECT_EQ(FolderContents(), (Strings{"Rar.exe", "a.oop"}));
+    EXPECT_EQ(LookUp(AddRow("Ян 9 0")), FileOpenError("9.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideWindows1251, ProgramFolderNameTest, testing::Values("café", "名前"));

@@ -33,8 +33,8 @@ protected:
         if (!fs::exists(dist / "Rar.exe") || !fs::exists(dist / "folk.oop"))
             GTEST_SKIP() << "the program folder is not built (target narvil_dist)";
         fs::copy_file(dist / "folk.oop", folder / "folk.oop");
-        starter.SetCommand(plat::fromNativePath((dist / "Rar.exe").string()));
-        starter.SetDefaultDir(plat::fromNativePath(folder.path().string()));
+        starter.SetCommandPath((dist / "Rar.exe").string());
+        starter.SetDefaultDirPath(folder.path().string());
         starter.SetStartOption(TOrvStarterOptions::soSW_HIDE);
         starter.SetWait(true);
     }
@@ -81,5 +81,20 @@ TEST_F(ArchiverContract, WrongPasswordOrShellTextLeavesNoFile) {
     run("e -y -pwrong12345 folk.oop 0.txt");
     // Shell syntax in an argument line is only text to the archiver.
     run("e -y -p" + ArchivePassword() + " folk.oop;touch$IFS'x' $(touch y) `touch z`");
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"folk.oop"});
+}
+
+TEST_F(ArchiverContract, ADamagedArchiveLeavesNoMemberNotEvenOneFromBefore) {
+    {
+        // One byte of the packed streams turned over, just past the 32-byte start header.
+        std::fstream archive(folder / "folk.oop", std::ios::in | std::ios::out | std::ios::binary);
+        char c = 0;
+        archive.seekg(40);
+        archive.get(c);
+        archive.seekp(40);
+        archive.put(char(~c));
+    }
+    folder.write("0.txt", "stale");
+    run(IndexExtractionArguments("folk.oop"));
     EXPECT_EQ(folderContents(), std::vector<std::string>{"folk.oop"});
 }

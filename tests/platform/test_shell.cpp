@@ -99,7 +99,7 @@ TEST_F(Processes, ArgumentsWorkingFolderAndNoTerminal) {
                                     "for a in \"$@\"; do echo \"[$a]\"; done > out.txt; pwd >> out.txt; "
                                     "test -t 0 && echo tty >> out.txt; cat >> out.txt");
     StartInfo s = hidden("args.sh", cp1251("\"два слова\" x\\\"y \"\""));
-    s.directory = fromNativePath(dir_.string());
+    s.directory = dir_.string();
     StartResult r = shellExecute(s);
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_TRUE(waitProcess(r.process, 10000));
@@ -144,7 +144,7 @@ TEST_F(Processes, DocumentsOpenInTheAssociatedViewer) {
     script("xdg-open", "echo \"$1\" > \"" + (dir_ / "opened.txt").string() + "\"");
     std::ofstream(dir_ / "Help.chm") << "help";
     setenv("PATH", dir_.c_str(), 1);
-    StartInfo doc = hidden(fromNativePath((dir_ / "Help.chm").string()));
+    StartInfo doc = hidden((dir_ / "Help.chm").string());
     StartResult r = shellExecute(doc);
     const bool ended = r.ok && waitProcess(r.process, 10000);
     closeProcess(r.process);
@@ -174,15 +174,15 @@ TEST_F(Processes, FailedStartsReportTheClassicErrors) {
         int error;
     };
     StartInfo missingFolder = hidden("/bin/true");
-    missingFolder.directory = fromNativePath((dir_ / "nowhere").string());
+    missingFolder.directory = (dir_ / "nowhere").string();
     StartInfo unknownVerb = hidden("/bin/true");
     unknownVerb.verb = "properties";
     StartInfo tooLong = hidden("/bin/true");
     tooLong.parameters = std::string(200'000, 'x');  // longer than one argument may be
     const std::vector<Case> cases = {
-        {hidden(fromNativePath((dir_ / "missing.exe").string())), shellerr::FileNotFound},
+        {hidden((dir_ / "missing.exe").string()), shellerr::FileNotFound},
         {hidden("narvil-no-such-program"), shellerr::FileNotFound},
-        {hidden(fromNativePath((dir_ / "no" / "dir" / "x").string())), shellerr::PathNotFound},
+        {hidden((dir_ / "no" / "dir" / "x").string()), shellerr::PathNotFound},
         {missingFolder, shellerr::PathNotFound},
         {hidden(badFormat), shellerr::BadFormat},
         {unknownVerb, shellerr::NoAssociation},
@@ -194,6 +194,7 @@ TEST_F(Processes, FailedStartsReportTheClassicErrors) {
         StartResult r = shellExecute(c.info);
         EXPECT_FALSE(r.ok) << c.info.file;
         EXPECT_EQ(r.error, c.error) << c.info.file;
+        EXPECT_NE(r.systemError, 0) << c.info.file;  // the system's own reason, for the message
         EXPECT_FALSE(r.process.valid()) << c.info.file;
     }
 }

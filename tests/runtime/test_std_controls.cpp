@@ -108,6 +108,34 @@ TEST_F(StdControls, FileListBoxListsMatchingFilesSorted) {
     fs::remove_all(dir);
 }
 
+TEST_F(StdControls, FileListBoxReadsAFolderOfAnyNameOnceAndADumpNeverReadsIt) {
+    namespace fs = std::filesystem;
+    const fs::path saved = fs::current_path();
+    const fs::path dir = fs::path(testing::TempDir()) / "filelist_名前_café";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "a.oop") << "x";
+
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    form->SetName("Form1");
+    auto* files = new TFileListBox(form);
+    files->SetName("Files");
+    files->SetParent(form);
+    files->SetMask("*.oop");
+    files->SetDirectoryPath(dir.string());
+    EXPECT_NE(DumpWindows().find("Form1.Files TFileListBox visible=1 bounds=0,0,121,97 text=\"\" count=0 index=-1 items=[]"),
+              std::string::npos);
+    EXPECT_EQ(fs::current_path(), saved);  // the dump did not read the folder
+    EXPECT_EQ(files->Items().ToVector(), Lines{"a.oop"});
+
+    files->SetDirectoryPath((dir / "missing").string());
+    EXPECT_THROW(files->Items().Count(), EInOutError);
+    EXPECT_EQ(files->Items().Count(), 0);  // reported once, then no rows
+    fs::current_path(saved);
+    fs::remove_all(dir);
+}
+
 TEST_F(StdControls, DumpDescribesWindowsControlsAndBoxes) {
     TForm* form = nullptr;
     Application->CreateForm(form);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The sample catalogue end to end in script mode: the name list and count line after start, a
 # click and arrow keys looking names up, and the support window taking the input modally.
-# Arguments: the program, the program folder (whose copy of the program is the one started).
+# Arguments: the program, the program folder (whose copy of the program is the one started), the
+# source folder.
 set -uo pipefail
-dist=$2
+dist=$2 source=$3
 program=$dist/narvil
 fail() { echo "FAIL: $*"; exit 1; }
 [ -x "$program" ] && [ -x "$dist/Rar.exe" ] && ls "$dist"/*.oop >/dev/null 2>&1 && command -v 7zz >/dev/null || { echo "skip: no program folder or 7zz"; exit 77; }
@@ -19,7 +20,7 @@ text() { sed -n 's/.* text="\([^"]*\)".*/\1/p'; }
 item() { echo "$1" | sed -n 's/.* items=\["\(.*\)"\]$/\1/p' | sed 's/","/\n/g' | sed -n "$(( $2 + 1 ))p"; }
 
 names=0
-for index in "$dist"/../../data/*/index.txt; do names=$(( names + $(wc -l < "$index") - 1 )); done
+for index in "$source"/data/*/index.txt; do names=$(( names + $(wc -l < "$index") - 1 )); done
 
 before=$(ls -A "$dist")
 out=$(printf 'wait 800\ndump\nclick Form1.ZelListBox1 20 40\nwait 20\ndump\nkey Down\nkey Down\nwait 20\ndump\nclick Form1.zelfxButton2\nwait 800\nclick Form1.ZelListBox1 20 8\nkey Up\nwait 20\ndump\nquit\n' \

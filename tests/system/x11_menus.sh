@@ -21,7 +21,13 @@ export DISPLAY=":$number"
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 pids=($wm $xvfb)
-sleep 0.5
+# Runs a command until it succeeds, for at most $1 seconds; fails when it never did.
+poll() {
+  local deadline=$(( $(date +%s) + $1 )); shift
+  until "$@"; do [ "$(date +%s)" -le "$deadline" ] || return 1; sleep 0.05; done
+}
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+poll 10 managed || { echo "FAIL: openbox did not start"; exit 1; }
 
 cp -a "$dist"/. "$work"/ 2>/dev/null || true
 cp "$program" "$work/narvil"
@@ -41,26 +47,25 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 [ -n "$main" ] || fail "the main window did not appear"
-sleep 0.3
+# Once the progress window has gone, the main window is the program's only one.
+alone() { [ "$(shown)" -eq 1 ]; }
+poll 10 alone || fail "the progress window stayed"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 before=$(shown)
+opened_more() { [ "$(shown)" -gt "$before" ]; }
+back() { [ "$(shown)" -eq "$before" ]; }
 
 # "Файл" is the first item of the bar under the caption; the caption's height belongs to the frame,
 # so the points down the window's left edge are tried until a popup appears.
 opened=
 for dy in $(seq 18 3 60); do
   xdotool mousemove $(( X + 16 )) $(( Y + dy )) click 1
-  sleep 0.3
-  if [ "$(shown)" -gt "$before" ]; then opened=$dy; break; fi
+  if poll 2 opened_more; then opened=$dy; break; fi
 done
 [ -n "$opened" ] || fail "no popup opened from the menu bar"
 echo "popup opened by a click at +16,+$opened"
 
 xdotool mousemove 1000 740 click 1
-for _ in $(seq 40); do
-  [ "$(shown)" -eq "$before" ] && break
-  sleep 0.05
-done
-[ "$(shown)" -eq "$before" ] || fail "the popup stayed open after a click on the desktop"
+poll 5 back || fail "the popup stayed open after a click on the desktop"
 kill -0 $pid 2>/dev/null || fail "the program ended"
 echo "popup closed by a click on the desktop"

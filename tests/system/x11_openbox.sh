@@ -36,6 +36,11 @@ pid=$!
 pids+=($pid)
 
 fail() { echo "$1"; cat out.log; exit 1; }
+# Runs a command until it succeeds, for at most $1 seconds; fails when it never did.
+poll() {
+  local deadline=$(( $(date +%s) + $1 )); shift
+  until "$@"; do [ "$(date +%s)" -le "$deadline" ] || return 1; sleep 0.05; done
+}
 # "Position: X,Y (screen: 0)" and "Geometry: WxH" of a window.
 geometry() { xdotool getwindowgeometry "$1" | tr -s ' ' | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p;s/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p' | tr '\n' ' '; }
 
@@ -52,24 +57,21 @@ for _ in $(seq 200); do
 done
 [ -n "$id" ] || fail "the main window did not appear"
 
-extents=$(xprop -id "$id" _NET_FRAME_EXTENTS)
-echo "$extents"
-[[ "$extents" == *"= 0, 0, 0, 0"* ]] || fail "the window manager decorated the main window"
+undecorated() { xprop -id "$id" _NET_FRAME_EXTENTS | grep -q "= 0, 0, 0, 0"; }
+poll 5 undecorated || fail "the window manager decorated the main window: $(xprop -id "$id" _NET_FRAME_EXTENTS)"
+echo "$(xprop -id "$id" _NET_FRAME_EXTENTS)"
 xprop -id "$id" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the main window is not in the task bar"
 xprop -id "$id" _NET_WM_ICON_NAME | grep -q '"Нарвиль 1.0"' || fail "the task bar entry lacks the application title"
 
+at() { read -r x y width height <<< "$(geometry "$id")"; [ "$x" -eq "$1" ] && [ "$y" -eq "$2" ]; }
 xdotool windowmove --sync "$id" 200 150
-sleep 0.3
-read -r x y width height <<< "$(geometry "$id")"
+poll 5 at 200 150 || fail "the window is not where it was moved: $x,$y"
 echo "after windowmove: $x,$y ${width}x$height"
-[ "$x" -eq 200 ] && [ "$y" -eq 150 ] || fail "the window is not where it was moved"
 
 # A caption drag by 50, 60 moves the window by as much: the program knows where it really is.
 xdotool mousemove 260 162 mousedown 1 mousemove 280 182 mousemove 300 202 mousemove 310 222 mouseup 1
-sleep 0.5
-read -r x y _ _ <<< "$(geometry "$id")"
+poll 5 at 250 210 || fail "dragging the caption did not move the window: $x,$y"
 echo "after the caption drag: $x,$y"
-[ "$x" -eq 250 ] && [ "$y" -eq 210 ] || fail "dragging the caption did not move the window"
 
 # The close button: right-aligned in the caption bar, 2 pixels in from the frame.
 frame=4 caption=19

@@ -1,6 +1,8 @@
 // One member of a data archive, fetched as the catalogue always fetches it: the archiver extracts it
-// under its bare name into the program folder, the file's lines are read, and the file is deleted.
+// under its bare name into its working folder, the file's lines are read, and the file is deleted.
 #pragma once
+#include <functional>
+#include "app/ProgramFolders.h"
 #include "components/OrvFileCtrl.h"
 #include "components/OrvStarter.h"
 #include "runtime/Strings.h"
@@ -11,21 +13,28 @@ class EArchiverStartError : public EFOpenError { using EFOpenError::EFOpenError;
 
 class ArchiveMemberReader {
 public:
-    // Points the starter at "Rar.exe" in `folder` (a path ending in a path delimiter) and runs it there;
-    // while it runs, windows are painted and all other input waits.
-    ArchiveMemberReader(TOrvStarter& archiver, TOrvFileCtrl& files, const AnsiString& folder);
+    // Runs "Rar.exe" of the folders' archiver folder; while it runs, windows are painted and all
+    // other input waits.
+    ArchiveMemberReader(TOrvStarter& archiver, TOrvFileCtrl& files, const narvil::ProgramFolders& folders);
     virtual ~ArchiveMemberReader() = default;
 
-    const AnsiString& Folder() const { return folder_; }
+    const narvil::ProgramFolders& Folders() const { return folders_; }
+    // The folder that holds archive `name`: the user's own folder when it has a file of that name,
+    // otherwise the program's data folder. Native.
+    std::string FolderOf(const AnsiString& name) const;
 
-    // Runs the archiver with `arguments`, which extract `member`, and loads the member's lines into
-    // `lines`. Raises the file-open error when no file came out (EArchiverStartError when the
-    // archiver did not even start). No file of the member's name is left in the folder afterwards.
-    // Virtual, so that a measurement can leave the archiver out.
-    virtual void Read(const AnsiString& arguments, const AnsiString& member, TStrings& lines);
+    // Runs the archiver with `arguments`, which extract `member` of archive `archive`, and loads the
+    // member's lines into `lines`. Raises the file-open error when no file came out
+    // (EArchiverStartError when the archiver did not even start, after telling OnStartFailure).
+    // No file of the member's name is left in the working folder afterwards. Virtual, so that a
+    // measurement can leave the archiver out.
+    virtual void Read(const AnsiString& archive, const AnsiString& arguments, const AnsiString& member, TStrings& lines);
+
+    // Told why the archiver could not be started, before the file-open error is raised.
+    std::function<void(const Exception&)> OnStartFailure;
 
 private:
     TOrvStarter& archiver_;
     TOrvFileCtrl& files_;
-    AnsiString folder_;
+    narvil::ProgramFolders folders_;
 };

@@ -1,4 +1,6 @@
 #include "app/catalogue/CatalogueBuilder.h"
+#include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include "components/ArchiverCommand.h"
 #include "platform/os/clock.h"
@@ -28,8 +30,27 @@ void CatalogueBuilder::Build() {
 }
 
 int CatalogueBuilder::ListArchives() {
-    parts_.archiveList.SetDirectory(reader_.Folder());
-    TStrings& names = parts_.archiveList.Items();
+    TFileListBox& list = parts_.archiveList;
+    TStrings& names = list.Items();
+    // A folder that cannot be read fails like an archive: the build goes on without its archives.
+    const auto reported = [this](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const Exception& e) {
+            report_(e);
+        }
+    };
+    reported([&] {
+        list.SetDirectoryPath(reader_.Folders().data);
+        names.Count();
+    });
+    if (reader_.Folders().userArchives != reader_.Folders().data)
+        reported([&] {
+            const std::vector<AnsiString> listed = names.ToVector();
+            // A name already listed stays listed once: the reader takes the user's file of that name.
+            for (const AnsiString& name : UserArchives())
+                if (std::find(listed.begin(), listed.end(), name) == listed.end()) names.Add(name);
+        });
     for (int i = 0; i < names.Count();) {
         try {
             CheckArchiveName(names.Get(i));
@@ -42,11 +63,18 @@ int CatalogueBuilder::ListArchives() {
     return names.Count();
 }
 
+std::vector<AnsiString> CatalogueBuilder::UserArchives() const {
+    const std::string& folder = reader_.Folders().userArchives;
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return {};
+    return FileNamesIn(folder, parts_.archiveList.Mask());
+}
+
 bool CatalogueBuilder::AddArchive(int archive) {
     const AnsiString name = parts_.archiveList.Items().Get(archive);
     parts_.scratch.Clear();
     try {
-        reader_.Read(IndexExtractionArguments(name), "0.txt", parts_.scratch.Items());
+        reader_.Read(name, IndexExtractionArguments(name), "0.txt", parts_.scratch.Items());
         AddIndex(archive, parts_.archiveList.Items().Count(), name);
     } catch (const Exception& e) {
         report_(e);

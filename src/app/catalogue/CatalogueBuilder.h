@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <vector>
 #include "app/catalogue/ArchiveMemberReader.h"
 #include "components/OrvListBox.h"
 #include "runtime/FileCtrl.h"
@@ -36,8 +37,8 @@ public:
     // Everything below, in order.
     void Build();
 
-    // Lists the archives of the reader's folder, leaving out those whose names cannot travel in
-    // the archiver's argument line; returns their count.
+    // Lists the archives of the program's data folder and of the user's own folder, leaving out
+    // those whose names cannot travel in the archiver's argument line; returns their count.
     int ListArchives();
     // Reads archive `archive`'s index into the records. A failing archive is reported and keeps its
     // number with an empty record; false when the archiver cannot be started at all.
@@ -50,6 +51,7 @@ public:
     void ShowNames();
 
 private:
+    std::vector<AnsiString> UserArchives() const;
 
     CatalogueParts parts_;
     ArchiveMemberReader& reader_;

@@ -49,7 +49,7 @@ FoundEntry LookUpEntry(const EntryLookupParts& parts, ArchiveMemberReader& reade
         const AnsiString archiveName = parts.archiveRecords.ItemColumn(archive, 3);
         const AnsiString id = parts.nameRecords.ItemColumn(picked, 1);
         const AnsiString arguments = EntryExtractionArguments(archiveName, id);
-        reader.Read(arguments, id + ".txt", parts.wrapper.Lines());
+        reader.Read(archiveName, arguments, id + ".txt", parts.wrapper.Lines());
         ShowEntryText(parts.wrapper, parts.meaning);
     } catch (...) {
         // No other name's text may stand under this name's provider while the error shows.

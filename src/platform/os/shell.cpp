@@ -70,10 +70,18 @@ std::string currentDirectory() {
     return fromNativePath(fs::current_path(ec).string());
 }
 
-std::string programDirectory() {
+std::string programFolderPath() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return fromNativePath(exe.parent_path().string()) + '/';
+    return exe.parent_path().string() + '/';
+}
+
+std::string programDirectory() { return fromNativePath(programFolderPath()); }
+
+int setCurrentFolder(const std::string& nativeFolder) {
+    std::error_code ec;
+    fs::current_path(nativeFolder, ec);
+    return ec.value();
 }
 
 // --- Processes ---
@@ -137,6 +145,8 @@ int startErrorOf(int err) {
     }
 }
 
+StartResult failedStart(int err) { return {false, startErrorOf(err), err, {}}; }
+
 bool isDirectory(const std::string& path) {
     struct stat st{};
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -180,11 +190,11 @@ StartResult spawn(const std::string& program, const std::vector<std::string>& ar
     argv.push_back(nullptr);
 
     int devNull = -1;
-    if (hidden && (devNull = open("/dev/null", O_RDWR | O_CLOEXEC)) < 0) return {false, startErrorOf(errno), {}};
+    if (hidden && (devNull = open("/dev/null", O_RDWR | O_CLOEXEC)) < 0) return failedStart(errno);
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
         if (devNull >= 0) close(devNull);
-        return {false, shellerr::OutOfMemory, {}};
+        return failedStart(errno);
     }
 
     pid_t pid = fork();
@@ -216,7 +226,7 @@ StartResult spawn(const std::string& program, const std::vector<std::string>& ar
     if (devNull >= 0) close(devNull);
     if (pid < 0) {
         close(report[0]);
-        return {false, startErrorOf(forkErrno), {}};
+        return failedStart(forkErrno);
     }
 
     int failure[2] = {0, 0};
@@ -229,10 +239,12 @@ StartResult spawn(const std::string& program, const std::vector<std::string>& ar
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
-        return {false, failure[0] == 1 ? shellerr::PathNotFound : startErrorOf(failure[1]), {}};
+        StartResult failed = failedStart(failure[1]);
+        if (failure[0] == 1) failed.error = shellerr::PathNotFound;
+        return failed;
     }
     childProcesses()[pid] = ChildProcess{};
-    return {true, 0, ProcessHandle{pid}};
+    return {true, 0, 0, ProcessHandle{pid}};
 }
 
 bool verbIs(const std::string& verb, std::string_view name) {
@@ -257,20 +269,20 @@ StartResult shellExecute(const StartInfo& info) {
     reapForgotten();
     const bool open = info.verb.empty() || verbIs(info.verb, "open");
     const bool viewerVerb = verbIs(info.verb, "edit") || verbIs(info.verb, "print") || verbIs(info.verb, "explore");
-    if (!open && !viewerVerb) return {false, shellerr::NoAssociation, {}};
+    if (!open && !viewerVerb) return {false, shellerr::NoAssociation, EINVAL, {}};
 
     std::optional<std::string> folder;
     if (!info.directory.empty()) {
-        folder = toNativePath(info.directory);
-        if (!isDirectory(*folder)) return {false, shellerr::PathNotFound, {}};
+        folder = info.directory;
+        if (!isDirectory(*folder)) return {false, shellerr::PathNotFound, ENOENT, {}};
     }
-    const std::string file = toNativePath(info.file);
-    if (file.empty()) return {false, shellerr::FileNotFound, {}};
+    const std::string& file = info.file;
+    if (file.empty()) return failedStart(ENOENT);
     std::optional<std::string> found = locate(file, folder);
     if (!found) {
         const fs::path wanted = file.front() == '/' || !folder ? fs::path(file) : fs::path(*folder) / file;
         const bool parentMissing = wanted.has_parent_path() && !isDirectory(wanted.parent_path().string());
-        return {false, parentMissing ? shellerr::PathNotFound : shellerr::FileNotFound, {}};
+        return {false, parentMissing ? shellerr::PathNotFound : shellerr::FileNotFound, ENOENT, {}};
     }
 
     const bool hidden = info.show == ShowMode::Hidden;
@@ -283,7 +295,7 @@ StartResult shellExecute(const StartInfo& info) {
     }
     // A document (or a folder): its associated viewer opens it.
     std::optional<std::string> viewer = documentOpener();
-    if (!viewer) return {false, shellerr::NoAssociation, {}};
+    if (!viewer) return {false, shellerr::NoAssociation, ENOENT, {}};
     std::string document = found->front() == '/' ? *found : fs::absolute(*found).string();
     return spawn(*viewer, {document}, folder, hidden);
 }

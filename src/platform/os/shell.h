@@ -23,9 +23,9 @@ enum class ShowMode { Hidden, Normal, Minimized, Maximized };
 
 struct StartInfo {
     std::string verb = "open";   // "open": programs run, documents open in their viewer; "" as "open"
-    std::string file;            // Windows-1251; relative to `directory` or the current folder
+    std::string file;            // native path; relative to `directory` or the current folder
     std::string parameters;      // Windows-1251 argument line
-    std::string directory;       // Windows-1251; "" keeps the current folder
+    std::string directory;       // native path; "" keeps the current folder
     ShowMode show = ShowMode::Normal;
 };
 
@@ -38,6 +38,7 @@ struct ProcessHandle {
 struct StartResult {
     bool ok = false;
     int error = 0;          // shellerr code when !ok
+    int systemError = 0;    // the system's error number (errno) when !ok
     ProcessHandle process;  // when ok and the start made a process
 };
 
@@ -60,6 +61,9 @@ std::string toNativePath(std::string_view path1251);   // UTF-8 with '/'
 std::string fromNativePath(std::string_view utf8);     // Windows-1251, separators kept
 std::string currentDirectory();                        // Windows-1251, ends without separator
 std::string programDirectory();                        // folder of the running program, ends with '/'
+std::string programFolderPath();                       // the same, native
+// Makes a native folder the process's current folder; the system's error number when it cannot, else 0.
+int setCurrentFolder(const std::string& nativeFolder);
 
 namespace fof {
 constexpr unsigned MultiDestFiles = 0x0001, ConfirmMouse = 0x0002, Silent = 0x0004, RenameOnCollision = 0x0008,
