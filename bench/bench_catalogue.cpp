@@ -18,20 +18,14 @@
 #include "app/catalogue/EntryLookup.h"
 #include "platform/platform.h"
 #include "platform/window/user.h"
+#include "headless_program.h"
 #include "russian_names.h"
 
 namespace {
 
 // The program's windows, once per benchmark program, reading the program folder of the build.
 struct ProgramWindows {
-    ProgramWindows() {
-        std::string error;
-        plat::PlatformOptions options;
-        options.headless = true;
-        if (!plat::initializePlatform(options, error)) throw std::runtime_error(error);
-        narvil::CreateProgramWindows();
-        Form2->Timer1->SetEnabled(false);
-    }
+    ProgramWindows() { StartHeadlessProgram(); }
     // The archives and the archiver of one native folder (ending with '/'): none of the user's own.
     static ArchiveMemberReader Reader(const std::string& folder) {
         return ArchiveMemberReader(*Form2->OrvStarter1, *Form2->OrvFileCtrl1,

@@ -17,6 +17,8 @@
 #include "platform/window/user.h"
 #include "runtime/Application.h"
 
+#include "headless_program.h"
+
 namespace {
 
 constexpr int kNames = 100'000;
@@ -48,12 +50,7 @@ AnsiString NameNumber(int n) {
 // The program's windows over the catalogue.
 struct LargeCatalogue {
     LargeCatalogue() {
-        std::string error;
-        plat::PlatformOptions options;
-        options.headless = true;
-        if (!plat::initializePlatform(options, error)) throw std::runtime_error(error);
-        narvil::CreateProgramWindows();
-        Form2->Timer1->SetEnabled(false);
+        StartHeadlessProgram();
         reader = std::make_unique<EntryFromMemory>(*Form2->OrvStarter1, *Form2->OrvFileCtrl1, narvil::ProgramFolders{});
         Form1->OrvListBox2->Items().Add(plat::cp1251("Клуб/Много имён/") + IntToStr(kNames) + "/large.oop");
         Form1->OrvListBox1->SetSorted(false);
