@@ -6,13 +6,14 @@
 #include "skin/bitmap/zel_bitmap.h"
 #include "skin/effects/zel_animation.h"
 #include "skin/effects/zel_effect.h"
-#include "effect_stand_ins.h"
-
 namespace {
+
+void OtherMask(std::uint8_t*, int, int, int) {}
+void OtherMoves(TZelCellMove*, int, int, int) {}
 
 class EffectRegistry : public ::testing::Test {
 protected:
-    void SetUp() override { standin::RegisterAll(list); }
+    void SetUp() override { RegisterBuiltinEffects(list); }
     TZelProcList list;
 };
 
@@ -54,8 +55,8 @@ TEST_F(EffectRegistry, RefusesADuplicateNameOrProcedure) {
         const char* name;
         TZelEffectProc proc;
     } cases[] = {
-        {"PLASMA", &standin::Move<100>},
-        {"plasma", &standin::Mask<100>},
+        {"PLASMA", &OtherMoves},
+        {"plasma", &OtherMask},
         {"Sparkle", plasma},
     };
     for (const auto& c : cases) {
@@ -67,18 +68,24 @@ TEST_F(EffectRegistry, RefusesADuplicateNameOrProcedure) {
         }
         EXPECT_EQ(list.Count(), 58);
     }
-    list.Register("Sparkle", &standin::Move<100>);
+    list.Register("Sparkle", &OtherMoves);
     EXPECT_EQ(list.Items(58).Name, "[ SLIDE ] - Sparkle");
 }
 
-TEST_F(EffectRegistry, NamesListTheTwoSpecialNamesFirst) {
-    TStringList names;
-    AddEffectNames(list, names);
+TEST(EffectNames, ListTheTwoSpecialNamesThenEveryEffectOnce) {
+    const TStrings& names = EffectNames();
     ASSERT_EQ(names.Count(), 60);
     EXPECT_EQ(names[0], "[ RANDOM ] - Random selection");
     EXPECT_EQ(names[1], "[ BITMAP ] - Bitmap Animation");
     EXPECT_EQ(names[2], "[ FADE ] - SmoothDiagonal");
+    EXPECT_EQ(names[56], "[ SLIDE ] - Interlace");
     EXPECT_EQ(names[59], "[ MANUAL ] - Push");
+    for (int i = 2; i < names.Count(); ++i) {
+        const TZelProcItem* item = FindEffectProc(names[i]);
+        ASSERT_NE(item, nullptr) << names[i];
+        EXPECT_EQ(item->Name, names[i]);
+        EXPECT_TRUE(ResolveEffect(EffectProcs(), names[i]).Playable()) << names[i];
+    }
 }
 
 TEST_F(EffectRegistry, RandomSelectionDrawsFromTheSharedGeneratorOverTheWholeList) {

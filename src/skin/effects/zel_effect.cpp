@@ -5,6 +5,7 @@
 #include "platform/os/clock.h"
 #include "runtime/Strings.h"
 #include "skin/effects/zel_animation.h"
+#include "skin/effects/zel_effect_list.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ std::string_view BarePart(std::string_view fullName) {
     const auto dash = fullName.find('-');
     if (dash == std::string_view::npos) return fullName;
     return fullName.substr(std::min(fullName.size(), dash + 2));
+}
+
+TZelEffectProc ProcOf(const TZelEffectEntry& entry) {
+    switch (entry.Kind) {
+        case ekSlide: return entry.Move;
+        case ekManual: return entry.Manual;
+        default: return entry.Mask;
+    }
 }
 
 // Every run of the program draws its own random effects.
@@ -69,20 +78,33 @@ void AddEffectNames(const TZelProcList& list, TStrings& names) {
     for (int i = 0; i < list.Count(); ++i) names.Add(list.Items(i).Name);
 }
 
-TZelProcList& EffectProcs() {
-    static const auto list = std::make_unique<TZelProcList>();
-    return *list;
+void RegisterBuiltinEffects(TZelProcList& list) {
+    for (const TZelEffectEntry& entry : zeleffect::BuiltinEffects()) list.Register(entry.Name, ProcOf(entry));
 }
+
+namespace {
+
+// The registry and the list of names, made together: later registrations are not selectable names.
+struct TEffectUnit {
+    TEffectUnit() {
+        RegisterBuiltinEffects(Procs);
+        AddEffectNames(Procs, Names);
+    }
+    TZelProcList Procs;
+    TStringList Names;
+};
+
+TEffectUnit& Unit() {
+    static TEffectUnit unit;
+    return unit;
+}
+
+}  // namespace
+
+TZelProcList& EffectProcs() { return Unit().Procs; }
 
 void RegisterEffectProc(const AnsiString& bareName, TZelEffectProc proc) { EffectProcs().Register(bareName, proc); }
 
 const TZelProcItem* FindEffectProc(std::string_view name) { return EffectProcs().Find(name); }
 
-const TStrings& EffectNames() {
-    static const auto names = [] {
-        auto built = std::make_unique<TStringList>();
-        AddEffectNames(EffectProcs(), *built);
-        return built;
-    }();
-    return *names;
-}
+const TStrings& EffectNames() { return Unit().Names; }

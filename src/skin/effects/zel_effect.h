@@ -57,9 +57,12 @@ TZelResolvedEffect ResolveEffect(const TZelProcList& list, const AnsiString& eff
 // The random name, the bitmap name, then the full name of every entry in order.
 void AddEffectNames(const TZelProcList& list, TStrings& names);
 
+// The effects built into the program, in their order.
+void RegisterBuiltinEffects(TZelProcList& list);
+
 // The process-wide registry, holding the built-in effects from its first use.
 TZelProcList& EffectProcs();
 void RegisterEffectProc(const AnsiString& bareName, TZelEffectProc proc);
 const TZelProcItem* FindEffectProc(std::string_view name);
-// The selectable names: the two special ones and the built-in effects (built once, with them).
+// The selectable names: the two special ones and the built-in effects.
 const TStrings& EffectNames();
