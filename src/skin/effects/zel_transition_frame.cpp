@@ -65,6 +65,8 @@ void TZelTransitionFrame::Prepare(const TZelResolvedEffect& effect, const TZelAn
         MapAxis(cellOfColumn_, width, grid_.Columns, resolution_ * grid_.Columns);
         MapAxis(cellOfRow_, height, grid_.Rows, resolution_ * grid_.Rows);
         Reallocate(uniformRow_, grid_.Rows);
+        Reallocate(alphaRow_, width);
+        Reallocate(keyedRow_, width);
     }
 }
 
@@ -75,6 +77,8 @@ void TZelTransitionFrame::Release() {
     Free(cellOfColumn_);
     Free(cellOfRow_);
     Free(uniformRow_);
+    Free(alphaRow_);
+    Free(keyedRow_);
 }
 
 void TZelTransitionFrame::Compose(TZelBitmap& work, TZelBitmap& finalImage, const TZelAnimationRec& settings, int p) {
@@ -130,9 +134,9 @@ void TZelTransitionFrame::FillBitmapMask(const TZelGridRotation& rotation, int p
         }
 }
 
-// The mask becomes the final image's alpha, its key colour transparent, and the final image is
-// blended over the work image row by row. Rows of one mask value need no per-pixel alpha, and
-// rows of 0 no blending.
+// The final image is blended over the work image row by row, with the mask as its alpha and none
+// for its key colour. Its pixels go through a scratch row rather than its own alpha channel, which
+// no one reads between frames. Rows of 0 leave the start image; rows of 255 are keyed copies.
 void TZelTransitionFrame::ComposeMask(TZelBitmap& work, TZelBitmap& finalImage) {
     const int columns = grid_.Columns;
     for (int y = 0; y < grid_.Rows; ++y) {
@@ -142,22 +146,31 @@ void TZelTransitionFrame::ComposeMask(TZelBitmap& work, TZelBitmap& finalImage) 
     }
     const int width = finalImage.Width();
     const zel::RowFn blend = zel::blendForm().row;
+    Pixel* alpha = alphaRow_.data();
+    Pixel* keyed = keyedRow_.data();
+    int expanded = -1;
     for (int y = 0; y < finalImage.Height(); ++y) {
         const int cellRow = cellOfRow_[std::size_t(y)];
         const int uniform = uniformRow_[std::size_t(cellRow)];
-        Pixel* pixels = finalImage.ScanLine(y);
-        if (uniform >= 0) {
-            zel::setAlphaRow(pixels, width, std::uint8_t(uniform));
-            if (uniform == 0) continue;
-            zel::clearColorAlphaRow(pixels, width, zel::kKeyColor);
-        } else {
-            const std::uint8_t* mask = maskA_.data() + std::ptrdiff_t(cellRow) * columns;
-            for (int x = 0; x < width; ++x) {
-                const Pixel rgb = pixels[x] & 0x00FFFFFFu;
-                pixels[x] = rgb == zel::kKeyColor ? rgb : rgb | Pixel(mask[cellOfColumn_[std::size_t(x)]]) << 24;
-            }
+        const Pixel* pixels = finalImage.ScanLine(y);
+        if (uniform == 0) continue;
+        if (uniform == 255) {
+            zel::keyCopyRow(pixels, work.ScanLine(y), width);
+            continue;
         }
-        blend(pixels, work.ScanLine(y), width);
+        if (uniform > 0) {
+            std::fill_n(alpha, width, Pixel(uniform) << 24);
+            expanded = -1;
+        } else if (cellRow != expanded) {
+            const std::uint8_t* mask = maskA_.data() + std::ptrdiff_t(cellRow) * columns;
+            for (int x = 0; x < width; ++x) alpha[x] = Pixel(mask[cellOfColumn_[std::size_t(x)]]) << 24;
+            expanded = cellRow;
+        }
+        for (int x = 0; x < width; ++x) {
+            const Pixel rgb = pixels[x] & 0x00FFFFFFu;
+            keyed[x] = rgb == zel::kKeyColor ? rgb : rgb | alpha[x];
+        }
+        blend(keyed, work.ScanLine(y), width);
     }
     finalImage.AlphaBlend = true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "skin/bitmap/zel_pixel_rows.h"
 #include "skin/effects/zel_effect.h"
 #include "skin/effects/zel_effect_grid.h"
 
@@ -15,8 +16,8 @@ class TZelTransitionFrame {
 public:
     // For images of width × height; the bitmap animation reads its luminance map here.
     void Prepare(const TZelResolvedEffect& effect, const TZelAnimationRec& settings, int width, int height);
-    // Composes progress p (0..100) into work, which holds the start image. Writes the final
-    // image's alpha channel and sets its AlphaBlend flag.
+    // Composes progress p (0..100) into work, which holds the start image, and sets the final
+    // image's AlphaBlend flag. Move and manual effects also write the final image's alpha.
     void Compose(TZelBitmap& work, TZelBitmap& finalImage, const TZelAnimationRec& settings, int p);
     void Release();
     // The whole final image over work: full alpha, and none for its key colour.
@@ -43,4 +44,6 @@ private:
     // or -1 when the row holds several.
     std::vector<int> cellOfColumn_, cellOfRow_;
     std::vector<int> uniformRow_;
+    // One pixel row: the mask row's alpha per pixel, and the final image's row with it.
+    std::vector<zel::Pixel> alphaRow_, keyedRow_;
 };
