@@ -104,25 +104,6 @@ TEST(EffectGrid, RotationTurnsTheProcedureGridOneWayForEveryKind) {
     }
 }
 
-TEST(EffectGrid, StretchesTheMaskIntoAlphaClippedToTheBitmap) {
-    const std::uint8_t mask[] = {10, 20, 30, 40, 50, 60};  // 3 × 2 cells
-    TZelBitmap image;
-    Filled(image, 5, 3, 0x00123456);
-    StretchMaskToAlpha(mask, 3, 2, image, {0, 0, 6, 4});
-    const std::uint8_t expected[3][5] = {{10, 10, 20, 20, 30}, {10, 10, 20, 20, 30}, {40, 40, 50, 50, 60}};
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) {
-            EXPECT_EQ(image.GetPixel(x, y) >> 24, expected[y][x]) << x << "," << y;
-            EXPECT_EQ(image.GetPixel(x, y) & 0xFFFFFF, 0x123456u);
-        }
-    // Three rows of pixels for two of cells: the truncated 16.16 step gives the second cell one row.
-    image.Fill(0x00123456);
-    StretchMaskToAlpha(mask, 3, 2, image, {1, 0, 4, 3});
-    const std::uint8_t uneven[3][5] = {{0, 10, 20, 30, 0}, {0, 10, 20, 30, 0}, {0, 40, 50, 60, 0}};
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(image.GetPixel(x, y) >> 24, uneven[y][x]) << x << "," << y;
-}
-
 TEST(TransitionFrame, RepeatsTheMaskOverTilesAndDropsWhatLiesBeyond) {
     const TZelProcItem item = Item(&MarkOneCell);
     markX = 0, markY = 0;
@@ -146,6 +127,16 @@ TEST(TransitionFrame, CellsCoverResolutionSquaresAndTheLastOneIsClipped) {
     EXPECT_TRUE(f.ShowsB(504, 359));
     EXPECT_TRUE(f.ShowsB(504, 356));
     EXPECT_FALSE(f.ShowsB(503, 355));
+}
+
+TEST(TransitionFrame, CellsStretchInTruncatedSixteenDotSixteenSteps) {
+    // Resolution 3 steps by 21845 / 65536 of a cell per pixel, so the first cell covers four pixels.
+    const TZelProcItem item = Item(&MarkOneCell);
+    markX = 1, markY = 1;
+    Frame f({&item, false}, 12, 12, 3, 1);
+    f.Compose(50);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) EXPECT_EQ(f.ShowsB(x, y), x >= 4 && x <= 6 && y >= 4 && y <= 6) << x << "," << y;
 }
 
 TEST(TransitionFrame, RotatedMaskProceduresSeeTheTurnedGrid) {

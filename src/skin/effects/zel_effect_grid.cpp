@@ -1,7 +1,5 @@
 #include "skin/effects/zel_effect_grid.h"
 
-#include "skin/bitmap/zel_bitmap.h"
-
 TZelEffectGrid TZelEffectGrid::For(int width, int height, int resolution, int tileCount) {
     return {width / resolution / tileCount + 1, height / resolution / tileCount + 1};
 }
@@ -26,17 +24,4 @@ TZelCell TZelGridRotation::ProcCell(TZelCell cell) const {
         case TZelRotation::zrNone: break;
     }
     return cell;
-}
-
-void StretchMaskToAlpha(const std::uint8_t* mask, int columns, int rows, TZelBitmap& bitmap,
-                        const plat::Rect& target) {
-    if (target.empty() || bitmap.Empty()) return;
-    const plat::Rect area = target.intersect({0, 0, bitmap.Width(), bitmap.Height()});
-    const int stepX = StretchStep(columns, target.width()), stepY = StretchStep(rows, target.height());
-    for (int y = area.top; y < area.bottom; ++y) {
-        const std::uint8_t* maskRow = mask + std::ptrdiff_t(StretchCell(y - target.top, stepY)) * columns;
-        zel::Pixel* row = bitmap.ScanLine(y);
-        for (int x = area.left; x < area.right; ++x)
-            row[x] = (row[x] & 0x00FFFFFFu) | zel::Pixel(maskRow[StretchCell(x - target.left, stepX)]) << 24;
-    }
 }

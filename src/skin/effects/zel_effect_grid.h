@@ -3,10 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/types.h"
 #include "skin/effects/zel_animation.h"
-
-class TZelBitmap;
 
 struct TZelCell {
     int X, Y;
@@ -45,8 +42,3 @@ private:
 // `offset` from the start.
 inline int StretchStep(int cells, int length) { return int((std::int64_t(cells) << 16) / length); }
 inline int StretchCell(int offset, int step) { return int((std::int64_t(offset) * step) >> 16); }
-
-// Writes the mask of columns × rows cells as the alpha of the pixels of target (clipped to the
-// bitmap), stretched in 16.16 fixed point from the rectangle's top-left; colours stay.
-void StretchMaskToAlpha(const std::uint8_t* mask, int columns, int rows, TZelBitmap& bitmap,
-                        const plat::Rect& target);

@@ -26,8 +26,14 @@ void MapAxis(std::vector<int>& cellOf, int pixels, int cells, int tileLength) {
     for (int i = 0; i < pixels; ++i) cellOf[std::size_t(i)] = StretchCell(i % tileLength, step);
 }
 
+// Key-coloured pixels get alpha 0, in a form the compiler vectorises (a select, not a branch).
 void ClearKeyAlpha(TZelBitmap& image) {
-    for (int y = 0; y < image.Height(); ++y) zel::clearColorAlphaRow(image.ScanLine(y), image.Width(), zel::kKeyColor);
+    Pixel* pixels = image.Bits();
+    const std::ptrdiff_t count = std::ptrdiff_t(image.Width()) * image.Height();
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const Pixel rgb = pixels[i] & 0x00FFFFFFu;
+        pixels[i] = rgb == zel::kKeyColor ? rgb : pixels[i];
+    }
 }
 
 }  // namespace
