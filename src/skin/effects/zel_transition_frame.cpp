@@ -195,21 +195,25 @@ void TZelTransitionFrame::ComposeMoves(TZelBitmap& work, TZelBitmap& finalImage,
                     const TZelCellMove& move = moves_[std::size_t(rotation.ProcIndex({cx, cy}))];
                     if (move.Opacity == 0) continue;
                     const TZelCell source = rotation.GridCell({move.Column, move.Row});
-                    for (int oy = 0; oy < r; ++oy) {
+                    // The columns of the cell whose destination lies in the image and whose source
+                    // lies in the tile.
+                    const int dx0 = tx * tileWidth + cx * r, sx0 = tx * tileWidth + source.X * r;
+                    const int first = std::max(0, tile.left - sx0);
+                    const int last = std::min({r, width - dx0, tile.right - sx0});
+                    for (int oy = 0; oy < r && first < last; ++oy) {
                         const int dy = ty * tileHeight + cy * r + oy, sy = ty * tileHeight + source.Y * r + oy;
                         if (dy >= height) break;
                         if (sy < tile.top || sy >= tile.bottom) continue;
                         Pixel* out = work.ScanLine(dy);
                         Pixel* in = finalImage.ScanLine(sy);
-                        for (int ox = 0; ox < r; ++ox) {
-                            const int dx = tx * tileWidth + cx * r + ox, sx = tx * tileWidth + source.X * r + ox;
-                            if (dx >= width) break;
-                            if (sx < tile.left || sx >= tile.right || (in[sx] >> 24) == 0) continue;
+                        for (int ox = first; ox < last; ++ox) {
+                            Pixel& from = in[sx0 + ox];
+                            if ((from >> 24) == 0) continue;
                             if (move.Opacity == 255) {
-                                out[dx] = in[sx];
+                                out[dx0 + ox] = from;
                             } else {
-                                in[sx] = (in[sx] & 0x00FFFFFFu) | Pixel(move.Opacity) << 24;
-                                out[dx] = BlendPixel(in[sx], out[dx]);
+                                from = (from & 0x00FFFFFFu) | Pixel(move.Opacity) << 24;
+                                out[dx0 + ox] = BlendPixel(from, out[dx0 + ox]);
                             }
                         }
                     }
