@@ -62,6 +62,9 @@ public:
         (void)deadlineMs;
         pollInput();
     }
+    // Lets time pass until the deadline for a loop that waits only on its timers (a blocking
+    // transition), delivering input meanwhile. A virtual clock jumps there without asking its driver.
+    virtual void waitTimer(std::uint64_t deadlineMs) { waitInput(deadlineMs); }
 };
 
 // The back end in use; set once at start-up.

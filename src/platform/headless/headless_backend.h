@@ -60,6 +60,7 @@ public:
     bool waitInput(std::optional<std::uint64_t> deadlineMs) override;
     void pollInput() override {}
     void idle(std::optional<std::uint64_t> deadlineMs) override;
+    void waitTimer(std::uint64_t deadlineMs) override { advanceClockTo(deadlineMs); }
 
 private:
     class ScreenTarget final : public DcTarget {

@@ -166,6 +166,13 @@ void waitMessage() {
     if (!retrieve(probe, false, 0, 0)) waitForInput();
 }
 
+void waitForTimer() {
+    const std::optional<std::uint64_t> deadline = nextTimerDeadline();
+    if (!deadline) return;
+    presentAll();
+    backend().waitTimer(*deadline);
+}
+
 bool translateMessage(const Message& m) {
     if (m.message != msg::KeyDown && m.message != msg::SysKeyDown) return false;
     const auto ch = static_cast<unsigned char>((m.lParam >> 16) & 0xFF);

@@ -134,6 +134,9 @@ bool getMessage(Message& out);       // false when the quit message is taken; wa
 enum class PeekFlags : unsigned { NoRemove = 0, Remove = 1 };
 bool peekMessage(Message& out, PeekFlags flags = PeekFlags::Remove, Msg filterMin = 0, Msg filterMax = 0);
 void waitMessage();                  // until something is in the queue (or a timer, paint or input is due)
+// Until the next timer is due, delivering input meanwhile; at once when no timer runs. Unlike
+// waitMessage, a headless script's next command does not run in the meantime.
+void waitForTimer();
 // Key messages carry the character the key produced in bits 16..23 of lParam (the scan-code field);
 // translateMessage posts it as msg::Char or msg::SysChar.
 bool translateMessage(const Message& m);

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "runtime/ClassRegistry.h"
+#include "skin/bitmap/zel_bitmap.h"
+
+TZelAnimationRec::TZelAnimationRec(TComponent* owner) : TComponent(owner), bitmap_(std::make_unique<TZelBitmap>()) {}
+
+TZelAnimationRec::~TZelAnimationRec() = default;
 
 void TZelAnimationRec::Assign(const TPersistent& source) {
     const auto* other = dynamic_cast<const TZelAnimationRec*>(&source);
@@ -16,7 +21,10 @@ void TZelAnimationRec::Assign(const TPersistent& source) {
     tileCount_ = other->tileCount_;
     effect_ = other->effect_;
     rotation_ = other->rotation_;
+    bitmap_->Assign(*other->bitmap_);
 }
+
+void TZelAnimationRec::SetBitmap(const TZelBitmap& v) { bitmap_->Assign(v); }
 
 void TZelAnimationRec::SetTime(int v) {
     if (v != time_) time_ = std::clamp(v, 50, 9000);

@@ -12,9 +12,12 @@ enum class TZelDirection { zdNone, zdNoRotation, zdRotate90, zdRotate180, zdRota
 
 inline constexpr const char* kZelRandomEffect = "[ RANDOM ] - Random selection";
 
+class TZelBitmap;
+
 class TZelAnimationRec : public TComponent {
 public:
-    using TComponent::TComponent;
+    explicit TZelAnimationRec(TComponent* owner);
+    ~TZelAnimationRec() override;
     void Assign(const TPersistent& source) override;
 
     bool Enabled() const { return enabled_; }
@@ -33,6 +36,9 @@ public:
     void SetEffect(const AnsiString& v) { effect_ = v; }
     TZelRotation Rotation() const { return rotation_; }
     void SetRotation(TZelRotation v) { rotation_ = v; }
+    // The picture of the bitmap animation; the setter keeps a copy.
+    const TZelBitmap& Bitmap() const { return *bitmap_; }
+    void SetBitmap(const TZelBitmap& v);
 
 private:
     bool enabled_ = false;
@@ -41,6 +47,7 @@ private:
     int tileCount_ = 1;
     AnsiString effect_ = kZelRandomEffect;
     TZelRotation rotation_ = TZelRotation::zrNone;
+    std::unique_ptr<TZelBitmap> bitmap_;
 };
 
 class TZelAnimation : public TPersistent {

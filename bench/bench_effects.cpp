@@ -1,0 +1,121 @@
+// One transition frame of the main window (505 × 360, resolution 4) per effect: the effect's mask or
+// moves, the composition into the work image and the copy to a window, beside a plain copy of the
+// same frame to the window. The counter vs_copy is the frame's processor time in plain copies.
+// Frames cycle through the progress 1..100, as a whole transition does. The program's own effects
+// come first; the rest of the registry follows under Other/.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <cstring>
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/window/user.h"
+#include "skin/bitmap/zel_bitmap.h"
+#include "skin/effects/zel_animation.h"
+#include "skin/effects/zel_effect.h"
+#include "skin/effects/zel_transition_frame.h"
+
+namespace {
+
+constexpr int kWidth = 505, kHeight = 360;
+constexpr const char* kProgramEffects[] = {"Plasma",           "Stream",           "DiamondFadeOut", "SmoothDown",
+                                           "SmoothDiagonalIn", "SmoothDiagonalOut", "FadeCrossOut"};
+
+// Two different images, a window and its device context.
+struct Scene {
+    Scene() {
+        plat::setBackend(std::make_unique<plat::HeadlessBackend>(plat::Size{1024, 768}));
+        plat::CreateParams params;
+        params.style = plat::ws::Popup | plat::ws::Visible;
+        params.width = kWidth;
+        params.height = kHeight;
+        window = plat::createWindow(params);
+        dc = plat::getDc(window);
+        for (TZelBitmap* image : {&a, &b, &work}) image->SetSize(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                a.ScanLine(y)[x] = MakePixel(x / 2, y / 2, 160, 255);
+                b.ScanLine(y)[x] = MakePixel(200, (x + y) / 4, x / 3, 255);
+            }
+    }
+    ~Scene() {
+        plat::releaseDc(window, dc);
+        plat::destroyWindow(window);
+        plat::setBackend(nullptr);
+    }
+    void CopyFrame() { work.Draw(*dc, 0, 0); }
+
+    TZelBitmap a, b, work;
+    plat::HWnd window = nullptr;
+    plat::Dc* dc = nullptr;
+};
+
+// Processor time of this thread, so that the ratios hold on a busy machine too.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double SecondsPerCopy(Scene& scene) {
+    static const double seconds = [&scene] {
+        constexpr int kCopies = 1000;
+        const double start = CpuSeconds();
+        for (int i = 0; i < kCopies; ++i) scene.CopyFrame();
+        return (CpuSeconds() - start) / kCopies;
+    }();
+    return seconds;
+}
+
+void PlainCopy(benchmark::State& state) {
+    Scene scene;
+    for (auto _ : state) scene.CopyFrame();
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+
+void EffectFrame(benchmark::State& state, const AnsiString& name) {
+    Scene scene;
+    TZelAnimationRec settings(nullptr);
+    settings.SetEffect(name);
+    settings.SetResolution(4);
+    const TZelResolvedEffect effect = ResolveEffect(EffectProcs(), name);
+    if (!effect.Playable()) return state.SkipWithError("no such effect");
+    TZelTransitionFrame frame;
+    frame.Prepare(effect, settings, kWidth, kHeight);
+    const double copy = SecondsPerCopy(scene);
+    int p = 0;
+    const double start = CpuSeconds();
+    for (auto _ : state) {
+        p = p % 100 + 1;
+        scene.a.DrawTo(scene.work, 0, 0);
+        frame.Compose(scene.work, scene.b, settings, p);
+        scene.CopyFrame();
+    }
+    const double perFrame = (CpuSeconds() - start) / double(state.iterations());
+    state.counters["vs_copy"] = perFrame / copy;
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("PlainCopy", PlainCopy)->Unit(benchmark::kMicrosecond);
+    for (const char* name : kProgramEffects)
+        benchmark::RegisterBenchmark((std::string("Effect/") + name).c_str(),
+                                     [name](benchmark::State& s) { EffectFrame(s, name); })
+            ->Unit(benchmark::kMicrosecond);
+    for (int i = 0; i < EffectProcs().Count(); ++i) {
+        const TZelProcItem& item = EffectProcs().Items(i);
+        const std::string bare = item.Name.substr(std::strlen(EffectKindPrefix(item.Kind)));
+        if (std::find(std::begin(kProgramEffects), std::end(kProgramEffects), bare) != std::end(kProgramEffects))
+            continue;
+        benchmark::RegisterBenchmark(("Other/" + bare).c_str(),
+                                     [name = item.Name](benchmark::State& s) { EffectFrame(s, name); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
