@@ -97,3 +97,27 @@ TEST_F(ActivationTest, AnOwnedWindowStaysAboveItsOwnerWhenTheOwnerIsRaised) {
     setActiveWindow(ownerWindow);
     EXPECT_EQ(topLevelWindows(), (std::vector<HWnd>{dialog, ownerWindow, other}));
 }
+
+// A window manager gives the focus to a window that a modal window disabled (the user clicked it):
+// the modal window takes the activation, also when the program still thought it active.
+TEST_F(ActivationTest, FocusGivenToADisabledOwnerActivatesItsModalWindow) {
+    HWnd main = makeWindow(nullptr, {0, 0, 300, 200}, kShown);
+    CreateParams cp;
+    cp.style = kShown;
+    cp.owner = main;
+    cp.width = cp.height = 100;
+    HWnd modal = createWindow(cp);
+    enableWindow(main, false);
+    input::focusLeftProgram();
+    ASSERT_EQ(activeWindow(), nullptr);
+
+    input::activatedByDisplay(main);
+    EXPECT_EQ(activeWindow(), modal);
+    EXPECT_EQ(focus(), modal);
+    input::activatedByDisplay(main);
+    EXPECT_EQ(activeWindow(), modal);
+
+    enableWindow(main, true);
+    input::activatedByDisplay(main);
+    EXPECT_EQ(activeWindow(), main) << "an enabled window takes the focus itself";
+}
