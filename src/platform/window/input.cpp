@@ -104,13 +104,11 @@ void trackHover(Window* now) {
     if (before && before != now) sendMessage(before, msg::MouseLeave, 0, 0);
 }
 
-// The topmost shown, enabled window that w owns, directly or through other owned windows.
-Window* shownWindowOwnedBy(const Window* w) {
-    for (Window* t : userState().topLevels) {
-        if (t == w || (t->style & ws::Disabled) || !canActivate(t) || !isShownOnScreen(t)) continue;
-        for (const Window* o = t->owner; o && o != t; o = o->owner == o ? nullptr : o->owner)
-            if (o == w) return t;
-    }
+// The window that still takes input while a modal one has disabled the others: the topmost shown,
+// enabled window that can be active.
+Window* enabledWindowOnTop() {
+    for (Window* t : userState().topLevels)
+        if (!(t->style & ws::Disabled) && canActivate(t) && isShownOnScreen(t)) return t;
     return nullptr;
 }
 
@@ -305,7 +303,7 @@ void activatedByDisplay(HWnd hwnd) {
     }
     // A window that a modal window disabled hands the activation on to it, and the display's
     // focus goes there too, so that the keyboard reaches the window that takes it.
-    Window* modal = shownWindowOwnedBy(w);
+    Window* modal = enabledWindowOnTop();
     if (!modal) return;
     if (userState().active == modal) backend().windowActivated(modal);
     else setActiveWindow(modal);
