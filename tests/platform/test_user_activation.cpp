@@ -99,25 +99,29 @@ TEST_F(ActivationTest, AnOwnedWindowStaysAboveItsOwnerWhenTheOwnerIsRaised) {
 }
 
 // A window manager gives the focus to a window that a modal window disabled (the user clicked it):
-// the modal window takes the activation, also when the program still thought it active.
-TEST_F(ActivationTest, FocusGivenToADisabledOwnerActivatesItsModalWindow) {
-    HWnd main = makeWindow(nullptr, {0, 0, 300, 200}, kShown);
-    CreateParams cp;
-    cp.style = kShown;
-    cp.owner = main;
-    cp.width = cp.height = 100;
-    HWnd modal = createWindow(cp);
-    enableWindow(main, false);
-    input::focusLeftProgram();
-    ASSERT_EQ(activeWindow(), nullptr);
+// the modal window takes the activation, owned by the disabled one or not, also when the program
+// still thought it active.
+TEST_F(ActivationTest, FocusGivenToADisabledWindowActivatesTheModalWindow) {
+    for (bool owned : {true, false}) {
+        freshDisplay();
+        HWnd main = makeWindow(nullptr, {0, 0, 300, 200}, kShown);
+        CreateParams cp;
+        cp.style = kShown;
+        cp.owner = owned ? main : nullptr;
+        cp.width = cp.height = 100;
+        HWnd modal = createWindow(cp);
+        enableWindow(main, false);
+        input::focusLeftProgram();
+        ASSERT_EQ(activeWindow(), nullptr);
 
-    input::activatedByDisplay(main);
-    EXPECT_EQ(activeWindow(), modal);
-    EXPECT_EQ(focus(), modal);
-    input::activatedByDisplay(main);
-    EXPECT_EQ(activeWindow(), modal);
+        input::activatedByDisplay(main);
+        EXPECT_EQ(activeWindow(), modal) << owned;
+        EXPECT_EQ(focus(), modal) << owned;
+        input::activatedByDisplay(main);
+        EXPECT_EQ(activeWindow(), modal) << owned;
 
-    enableWindow(main, true);
-    input::activatedByDisplay(main);
-    EXPECT_EQ(activeWindow(), main) << "an enabled window takes the focus itself";
+        enableWindow(main, true);
+        input::activatedByDisplay(main);
+        EXPECT_EQ(activeWindow(), main) << "an enabled window takes the focus itself";
+    }
 }
