@@ -78,7 +78,10 @@ enum class Button { Left, Right, Middle };
 void mouseMove(Point screen);
 void mouseButton(Button b, bool down, Point screen);
 void mouseWheel(int delta, Point screen);
-void pointerLeft();  // the pointer went off every window of the program
+void pointerLeft(Point screen);  // the pointer went off every window of the program, to that point
+// The window manager or another program took the pointer or the keyboard for a while, or a button
+// the program has no use for was pressed: whatever happened, a held Alt was not tapped alone.
+void interrupted();
 // vk: virtual key; ch: the Windows-1251 character the key produced (0 for none).
 void key(int vk, bool down, char ch);
 void closeRequested(HWnd hwnd);          // the display asked to close a window (a disabled one stays)

@@ -342,6 +342,8 @@ void TControl::ColorChanged() { Invalidate(); }
 void TControl::TextChanged() { Invalidate(); }
 void TControl::EnabledChanged() { Invalidate(); }
 
+void TControl::PressCancelled() { clicked_ = false; }
+
 void TControl::VisibleChanged() {
     Invalidate();
     if (parent_ && align_ != TAlign::alNone) parent_->Realign();
@@ -729,7 +731,7 @@ void TWinControl::WndProc(TMessage& message) {
             return;
         case msg::CaptureChanged:
             // Another window took the mouse: the graphic child that held it gets no release.
-            if (TWMCaptureChanged::From(message).Gainer != handle_) captureControl_ = nullptr;
+            if (TWMCaptureChanged::From(message).Gainer != handle_) CancelCapturedPress();
             break;
         case msg::SetFocus: {
             DoEnter();
@@ -740,6 +742,11 @@ void TWinControl::WndProc(TMessage& message) {
             break;
         }
         case msg::KillFocus:
+            // A press on a graphic child ends with the focus, as a press on a window would.
+            if (captureControl_) {
+                CancelCapturedPress();
+                if (plat::capture() == handle_) plat::releaseCapture();
+            }
             DoExit();
             break;
         default:
@@ -784,6 +791,12 @@ bool TWinControl::RouteMouseToControl(const TWMMouse& mouse) {
     }
     target->MouseMessage(mouse.ForChildAt({target->Left(), target->Top()}));
     return true;
+}
+
+void TWinControl::CancelCapturedPress() {
+    TControl* holder = captureControl_;
+    captureControl_ = nullptr;
+    if (holder) holder->PressCancelled();
 }
 
 void TWinControl::TrackMouseControl(TControl* control) {

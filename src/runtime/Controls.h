@@ -144,6 +144,9 @@ protected:
     virtual void TextChanged();
     virtual void EnabledChanged();
     virtual void VisibleChanged();
+    // The press that made the parent hold the mouse for this control ends without its release:
+    // another window took the mouse, or the parent lost the focus.
+    virtual void PressCancelled();
     // Takes the parent's font and colour where the control follows them.
     void ParentFontChanged();
     void ParentColorChanged();
@@ -274,6 +277,8 @@ private:
     void PaintHandler(plat::Dc* given);
     // Routes mouse messages to graphic children; true when one took it.
     bool RouteMouseToControl(const TWMMouse& mouse);
+    // The graphic child that holds the mouse hears that its press is over.
+    void CancelCapturedPress();
     void TrackMouseControl(TControl* control);
     void UpdatePlacement();
 

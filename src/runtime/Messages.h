@@ -134,6 +134,12 @@ struct TWMNCMouse {
     static TWMNCMouse From(const TMessage& m) { return {m.Msg, int(m.WParam), plat::pointFromLParam(m.LParam)}; }
 };
 
+// The sizes the user may give the window, which the handler fills in.
+struct TWMGetMinMaxInfo {
+    plat::MinMaxInfo* Info = nullptr;
+    static TWMGetMinMaxInfo From(const TMessage& m) { return {reinterpret_cast<plat::MinMaxInfo*>(m.LParam)}; }
+};
+
 // The frame's size: the proposed window rectangle in, the client rectangle out.
 struct TWMNCCalcSize {
     bool CalcValidRects = false;

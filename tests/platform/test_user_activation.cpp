@@ -97,3 +97,31 @@ TEST_F(ActivationTest, AnOwnedWindowStaysAboveItsOwnerWhenTheOwnerIsRaised) {
     setActiveWindow(ownerWindow);
     EXPECT_EQ(topLevelWindows(), (std::vector<HWnd>{dialog, ownerWindow, other}));
 }
+
+// A window manager gives the focus to a window that a modal window disabled (the user clicked it):
+// the modal window takes the activation, owned by the disabled one or not, also when the program
+// still thought it active.
+TEST_F(ActivationTest, FocusGivenToADisabledWindowActivatesTheModalWindow) {
+    for (bool owned : {true, false}) {
+        freshDisplay();
+        HWnd main = makeWindow(nullptr, {0, 0, 300, 200}, kShown);
+        CreateParams cp;
+        cp.style = kShown;
+        cp.owner = owned ? main : nullptr;
+        cp.width = cp.height = 100;
+        HWnd modal = createWindow(cp);
+        enableWindow(main, false);
+        input::focusLeftProgram();
+        ASSERT_EQ(activeWindow(), nullptr);
+
+        input::activatedByDisplay(main);
+        EXPECT_EQ(activeWindow(), modal) << owned;
+        EXPECT_EQ(focus(), modal) << owned;
+        input::activatedByDisplay(main);
+        EXPECT_EQ(activeWindow(), modal) << owned;
+
+        enableWindow(main, true);
+        input::activatedByDisplay(main);
+        EXPECT_EQ(activeWindow(), main) << "an enabled window takes the focus itself";
+    }
+}

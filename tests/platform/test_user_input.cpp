@@ -210,3 +210,50 @@ TEST_F(InputTest, ACloseRequestFromTheDisplayClosesTheWindowThroughTheDefaultPro
     EXPECT_EQ(proc.seen({msg::SysCommand, msg::Close, msg::Destroy, msg::NcDestroy}),
               (std::vector<Msg>{msg::SysCommand, msg::Close, msg::Destroy, msg::NcDestroy}));
 }
+
+// Alt pressed and released alone opens the keyboard menu; anything the window manager did in
+// between (its own Alt-drag grabs the pointer) means Alt was held for something else.
+TEST_F(InputTest, AnAltTapIsCancelledByAnInterruptionWhileAltIsDown) {
+    for (bool interrupted : {false, true}) {
+        RecordingProc proc;
+        HWnd w = makeWindow(&proc, {0, 0, 100, 100}, ws::Popup | ws::Visible);
+        pump();
+        input::key(vk::Menu, true, 0);
+        if (interrupted) input::interrupted();
+        input::key(vk::Menu, false, 0);
+        pump();
+        bool keyMenu = false;
+        for (const auto& e : proc.log) keyMenu = keyMenu || (e.msg == msg::SysCommand && e.wParam == syscmd::KeyMenu);
+        EXPECT_EQ(keyMenu, !interrupted) << interrupted;
+        destroyWindow(w);
+    }
+}
+
+TEST_F(InputTest, ThePointerLeavingTheProgramMovesTheCursorPositionWithIt) {
+    makeWindow(nullptr, {0, 0, 100, 100}, ws::Popup | ws::Visible);
+    input::mouseMove({50, 50});
+    pump();
+    input::pointerLeft({400, 300});
+    EXPECT_EQ(cursorPos(), (Point{400, 300}));
+}
+
+// The display may move any window, but size it only within what the window allows.
+TEST_F(InputTest, ADisplaySizeOutsideTheWindowsLimitsIsNotTaken) {
+    RecordingProc limited([](HWnd, Msg m, WParam, LParam l) -> std::optional<LResult> {
+        if (m != msg::GetMinMaxInfo) return std::nullopt;
+        auto* info = reinterpret_cast<MinMaxInfo*>(l);
+        info->minTrackSize = {80, 60};
+        info->maxTrackSize = {200, 150};
+        return 0;
+    });
+    HWnd fixed = makeWindow(nullptr, {0, 0, 100, 100}, ws::Popup | ws::Visible);
+    HWnd sizeable = makeWindow(&limited, {0, 0, 100, 100}, ws::Popup | ws::ThickFrame | ws::Visible);
+    EXPECT_EQ(userSizeLimits(fixed).least, (Size{100, 100}));
+    EXPECT_EQ(userSizeLimits(fixed).most, (Size{100, 100}));
+    EXPECT_EQ(userSizeLimits(sizeable).most, (Size{200, 150}));
+
+    input::movedByDisplay(fixed, {10, 20, 310, 220});
+    EXPECT_EQ(windowRect(fixed), (Rect{10, 20, 110, 120}));
+    input::movedByDisplay(sizeable, {10, 20, 510, 30});
+    EXPECT_EQ(windowRect(sizeable), (Rect{10, 20, 210, 80}));
+}

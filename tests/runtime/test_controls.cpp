@@ -342,7 +342,7 @@ TEST_F(GraphicControls, WindowedControlsHearThePointerLeaveForASiblingTheDesktop
     pump();
     EXPECT_EQ(b->seen, (Seen{"enter", "leave"}));
     Move(20, 110);
-    plat::input::pointerLeft();
+    plat::input::pointerLeft({1000, 700});
     pump();
     EXPECT_EQ(a->seen, (Seen{"enter", "leave", "enter", "leave"}));
 }

@@ -191,6 +191,9 @@ TEST(ThemeMsStylesWindows, FrameGeometryFromTheMetrics) {
         EXPECT_EQ(theme->WindowButtonRect(0, info, "default", absent), kZelNullRect) << absent;
     EXPECT_EQ(theme->WindowButtonRect(6, info, "default", zelbutton::Close), (plat::Rect{281, 4, 296, 19}));
     EXPECT_EQ(theme->WindowButtonRect(6, info, "default", zelbutton::Maximize), kZelNullRect);
+    info.Buttons = (1u << zelbutton::Close) | (1u << zelbutton::Minimize);
+    EXPECT_EQ(theme->WindowButtonRect(0, info, "default", zelbutton::Minimize), (plat::Rect{251, 5, 272, 26}))
+        << "no gap where maximize is missing";
     info.Buttons = 1u << zelbutton::Close;
     EXPECT_EQ(theme->WindowButtonRect(1, info, "default", zelbutton::Minimize), kZelNullRect)
         << "a close-only dialog has no hidden squares";

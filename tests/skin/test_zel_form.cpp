@@ -1,8 +1,11 @@
 // The skinned form frame on the headless display: caption buttons and their looks, frame mouse
 // input (clicks, moving with snapping), hit testing, size limits, the client size kept across frame
 // changes, activation, the hover timer, the system menu, and the hook chain under the frame.
+#include <functional>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "platform/os/codepage.h"
 #include "platform/os/metrics.h"
@@ -23,7 +26,7 @@ using plat::Rect;
 class TWindowTheme : public TZelTheme {
 public:
     std::vector<TZelCaptionButtonInfo> buttons;
-    bool IsWindowDefined(int kind, const AnsiString&) override { return kind == 1 || kind == 6; }
+    bool IsWindowDefined(int kind, const AnsiString&) override { return kind == 0 || kind == 1 || kind == 6; }
     Rect WindowClientRect(int, const Rect& r, const AnsiString&) override {
         return {r.left + 6, r.top + 30, r.right - 6, r.bottom - 6};
     }
@@ -328,12 +331,141 @@ TEST_F(FrameTest, HotButtonGoesNormalWithin400MsAfterThePointerLeaves) {
     Make(kDialog);
     MoveTo(Centre(frame->CaptionButtonRect(zelbutton::Close)));
     ASSERT_EQ(frame->ButtonState(zelpart::Close), 1);
-    plat::input::mouseMove({900, 700});
-    plat::input::pointerLeft();
+    // The display tells only that the pointer left, and where it went.
+    plat::input::pointerLeft({900, 700});
     pump();
     display->advanceClockTo(display->nowMs() + TZelDefaultForm::kHoverInterval);
     pump();
     EXPECT_EQ(frame->ButtonState(zelpart::Close), 0);
+}
+
+// Only a frame in its normal state sizes by its edges, whoever draws it.
+TEST_F(FrameTest, AMaximizedFrameHasNoSizingEdges) {
+    for (bool themed : {false, true}) {
+        if (themed) ThemeManager().SetCurrentTheme(std::make_unique<TWindowTheme>());
+        Make("    BorderIcons = [biClose, biMaximize]\n");
+        EXPECT_EQ(HitAt({1, 100}), plat::hit::Left) << "sizeable while normal, themed " << themed;
+        frame->Maximize();
+        const Rect maximized = plat::windowRect(Window());
+        const int w = maximized.width(), h = maximized.height();
+        for (Point p : {Point{1, h / 2}, Point{w - 2, h / 2}, Point{w / 2, h - 2}, Point{1, h - 2}, Point{w - 2, h - 2}}) {
+            const plat::LResult hit = HitAt(p);
+            EXPECT_TRUE(hit < plat::hit::Left || hit > plat::hit::BottomRight)
+                << p.x << "," << p.y << " answers " << hit << ", themed " << themed;
+            Left(true, S(p));
+            MoveTo({S(p).x - 40, S(p).y - 40});
+            Left(false, {S(p).x - 40, S(p).y - 40});
+            EXPECT_EQ(plat::windowRect(Window()), maximized) << p.x << "," << p.y << ", themed " << themed;
+        }
+        Drop();
+        ThemeManager().ClearCurrentTheme();
+    }
+}
+
+// A themed caption keeps no gap where a button is missing.
+TEST_F(FrameTest, ThemedCaptionButtonsCloseUpThePlaceOfAnAbsentOne) {
+    ThemeManager().SetCurrentTheme(std::make_unique<TWindowTheme>());
+    Make("    BorderIcons = [biClose, biMinimize, biMaximize]\n");
+    const Rect nextToClose = frame->CaptionButtonRect(zelbutton::Maximize);
+    ASSERT_FALSE(nextToClose.empty());
+    Drop();
+    Make("    BorderIcons = [biClose, biMinimize]\n");
+    EXPECT_EQ(frame->CaptionButtonRect(zelbutton::Minimize), nextToClose);
+    EXPECT_EQ(frame->FramePartAt({(nextToClose.left + nextToClose.right) / 2, (nextToClose.top + nextToClose.bottom) / 2}),
+              zelpart::Minimize);
+}
+
+// Sizing by an edge moves only that edge, and only as far as the least and the largest size allow.
+TEST_F(FrameTest, SizingStopsTheDraggedEdgeAtTheLeastAndTheLargestWidth) {
+    Make("    BorderStyle = bsStandard\n    Constraints.MaxWidth = 350\n");
+    const Rect before = plat::windowRect(Window());
+    const int least = frame->MinTrackSize().cx;
+    const struct {
+        const char* what;
+        Point edge;
+        int dx;
+        Rect after;
+    } cases[] = {
+        {"left edge past the least width", {1, 100}, 1000, {before.right - least, before.top, before.right, before.bottom}},
+        {"left edge past the largest", {1, 100}, -300, {before.right - 350, before.top, before.right, before.bottom}},
+        {"right edge past the largest", {before.width() - 2, 100}, 300, {before.left, before.top, before.left + 350, before.bottom}},
+        {"right edge past the least width", {before.width() - 2, 100}, -1000, {before.left, before.top, before.left + least, before.bottom}},
+    };
+    for (const auto& c : cases) {
+        form->SetBounds(before.left, before.top, before.width(), before.height());
+        const Point from = S(c.edge), to{from.x + c.dx, from.y};
+        Left(true, from);
+        MoveTo({from.x + c.dx / 2, from.y});
+        MoveTo(to);
+        Left(false, to);
+        EXPECT_EQ(plat::windowRect(Window()), c.after) << c.what;
+        display->advanceClockTo(display->nowMs() + 1000);
+    }
+}
+
+// The window manager is told what the frame allows: a frame that does not size keeps its size.
+TEST_F(FrameTest, TheDisplayMaySizeOnlyASizeableFrameAndWithinItsLimits) {
+    Make(kDialog);
+    const Rect r = plat::windowRect(Window());
+    EXPECT_EQ(plat::userSizeLimits(Window()).least, (plat::Size{r.width(), r.height()}));
+    EXPECT_EQ(plat::userSizeLimits(Window()).most, (plat::Size{r.width(), r.height()}));
+    Drop();
+    Make("    BorderStyle = bsStandard\n    Constraints.MaxWidth = 350\n");
+    EXPECT_EQ(plat::userSizeLimits(Window()).least.cx, frame->MinTrackSize().cx);
+    EXPECT_EQ(plat::userSizeLimits(Window()).most.cx, 350);
+}
+
+// The close handler may keep the window, whichever way the close was asked for.
+TEST_F(FrameTest, TheCloseHandlerCanRefuseAClose) {
+    const struct {
+        const char* what;
+        std::function<void()> close;
+    } routes[] = {
+        {"close button", [this] {
+             const Point close = Centre(frame->CaptionButtonRect(zelbutton::Close));
+             Left(true, close);
+             Left(false, close);
+         }},
+        {"system command", [this] { plat::sendMessage(Window(), plat::msg::SysCommand, plat::syscmd::Close); }},
+        {"close message", [this] { plat::sendMessage(Window(), plat::msg::Close); }},
+    };
+    for (const auto& route : routes) {
+        Make(kDialog);
+        bool allow = false;
+        int asked = 0;
+        frame->OnClose = [&](TObject*, bool& allowed) {
+            ++asked;
+            allowed = allow;
+        };
+        route.close();
+        pump();
+        EXPECT_EQ(asked, 1) << route.what;
+        EXPECT_TRUE(form->Visible()) << route.what;
+        allow = true;
+        display->advanceClockTo(display->nowMs() + 1000);
+        route.close();
+        pump();
+        EXPECT_FALSE(form->Visible()) << route.what;
+        Drop();
+    }
+}
+
+// Alt with Space opens the system menu from the keyboard, so its first item is current, as in the
+// menu bar's own popups.
+TEST_F(FrameTest, TheSystemMenuOpenedFromTheKeyboardStartsOnItsFirstItem) {
+    Make("    BorderIcons = [biClose, biMinimize, biMaximize]\n");
+    std::vector<std::string> current;
+    script({[&] {
+        for (const TZelItemView* view : TZelItemView::OpenLevels())
+            current.push_back(view->Current() ? plat::utf16ToCp1251(view->Current()->Caption()) : "none");
+        PressKey(plat::vk::Escape);
+    }});
+    plat::input::key(plat::vk::Menu, true, 0);
+    PressKey(plat::vk::Space, ' ');
+    plat::input::key(plat::vk::Menu, false, 0);
+    runUntilInputEnds();
+    EXPECT_EQ(current, std::vector<std::string>{"Mi&nimize"});
+    EXPECT_TRUE(TZelItemView::OpenLevels().empty());
 }
 
 TEST_F(FrameTest, CaptureLossEndsAPressWithoutItsClick) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,41 @@ TEST_F(ZelMemoTest, TextThatShrinksLeavesNoViewPastItsEnd) {
     // The same when the text is replaced as a whole.
     memo->Lines().SetText("one\r\ntwo\r\nthree");
     EXPECT_EQ(memo->TopLine(), 0);
+}
+
+// The press on a scroll bar belongs to the memo's window; whoever takes the mouse or the focus
+// away ends it, so a held arrow stops at once.
+TEST_F(ZelMemoTest, AHeldScrollArrowStopsWhenTheCaptureOrTheFocusGoes) {
+    for (int i = 0; i < 200; ++i) memo->Lines().Add("line " + std::to_string(i));
+    memo->SetScrollBars(TScrollStyle::ssVertical);
+    auto* other = Add<TZelMemo>(20, 150, 100, 40);
+    const plat::Point downArrow = memo->ClientToScreen({249, 80});
+    const struct {
+        const char* what;
+        std::function<void()> lose;
+    } losses[] = {
+        {"capture", [&] {
+             plat::setCapture(form->Handle());
+             plat::releaseCapture();
+         }},
+        {"focus", [&] { other->SetFocus(); }},
+    };
+    for (const auto& loss : losses) {
+        memo->SetTopLine(0);
+        memo->SetFocus();
+        plat::input::mouseMove(downArrow);
+        plat::input::mouseButton(plat::input::Button::Left, true, downArrow);
+        Application->ProcessMessages();
+        loss.lose();
+        const int top = memo->TopLine();
+        const std::uint64_t until = display->nowMs() + 1000;
+        while (display->nowMs() < until) Application->ProcessMessages();
+        EXPECT_EQ(memo->TopLine(), top) << loss.what;
+        EXPECT_NE(plat::capture(), memo->WindowHandle()) << loss.what;
+        plat::input::mouseButton(plat::input::Button::Left, false, downArrow);
+        Application->ProcessMessages();
+        display->advanceClockTo(display->nowMs() + 1000);
+    }
 }
 
 }  // namespace

@@ -190,6 +190,15 @@ TEST_F(ZelMenu, UpAndDownWrapInAPopupAndEnterChoosesTheCurrentItem) {
     EXPECT_EQ(clicked, std::vector<std::string>{"О программе"});
 }
 
+TEST_F(ZelMenu, ArrowKeysStepOverSeparators) {
+    auto* separator = new TZelItem(form);
+    separator->SetCaption(u"-");
+    help->Insert(1, separator);
+    Run({OnBar(help), Check(), Key(plat::vk::Down), Check(), Key(plat::vk::Up), Check()});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Справка > Справочная система", "Справка > О программе",
+                                              "Справка > Справочная система"}));
+}
+
 TEST_F(ZelMenu, KeysAreIgnoredWhileTheLeftButtonIsHeld) {
     Run({Mouse(true, [this] { return BarCentre(*file); }), Key(plat::vk::Right), Key(plat::vk::Down), Check(),
          Mouse(false, [this] { return BarCentre(*file); }), Check()});
@@ -211,8 +220,10 @@ TEST_F(ZelMenu, AClickOutsideClosesEveryLevelAndStillReachesTheWindowThere) {
 class ZelMenuKey : public ZelMenu, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ZelMenuKey, EntersMenuModeAndItsNextPressLeavesItForGood) {
-    Run({Key(GetParam()), Check(), Key(plat::vk::Down), Check(), Key(GetParam()), Check(), Wait(100), Check()});
-    EXPECT_EQ(seen, (std::vector<std::string>{"Файл", "Файл > Выход", "", ""}));
+    // Left that way, Alt alone enters menu mode again.
+    Run({Key(GetParam()), Check(), Key(plat::vk::Down), Check(), Key(GetParam()), Check(), Wait(100), Check(),
+         Key(plat::vk::Menu), Check(), Key(plat::vk::Escape), Check()});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Файл", "Файл > Выход", "", "", "Файл", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(AltAndF10, ZelMenuKey, ::testing::Values(plat::vk::Menu, plat::vk::F10));

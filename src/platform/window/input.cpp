@@ -1,4 +1,5 @@
 // Input from the back end: queued as it arrives, turned into mouse and key messages when taken.
+#include <algorithm>
 #include <cstdlib>
 #include "platform/os/metrics.h"
 #include "platform/window/internal.h"
@@ -101,6 +102,14 @@ void trackHover(Window* now) {
     Window* before = liveWindow(s.hover);
     s.hover = now;
     if (before && before != now) sendMessage(before, msg::MouseLeave, 0, 0);
+}
+
+// The window that still takes input while a modal one has disabled the others: the topmost shown,
+// enabled window that can be active.
+Window* enabledWindowOnTop() {
+    for (Window* t : userState().topLevels)
+        if (!(t->style & ws::Disabled) && canActivate(t) && isShownOnScreen(t)) return t;
+    return nullptr;
 }
 
 std::optional<Message> translateMouse(const RawInput& ev, const Keys& after, bool commit) {
@@ -206,6 +215,7 @@ std::optional<Message> translateInput(const RawInput& ev, bool commit) {
     if (commit) s.keysProcessed = after;
     if (ev.kind == RawInput::Kind::Key) return translateKey(ev, before, after, commit);
     if (commit) s.altAlone = false;
+    if (ev.kind == RawInput::Kind::Interrupted) return std::nullopt;
     return translateMouse(ev, after, commit);
 }
 
@@ -238,9 +248,18 @@ void mouseButton(Button b, bool down, Point screen) {
     queueInput(ev);
 }
 
-void pointerLeft() {
+void pointerLeft(Point screen) {
+    // What reads the pointer's place (a hot part's check) sees that it is no longer over us.
+    userState().cursor = screen;
     RawInput ev;
     ev.kind = RawInput::Kind::Left;
+    ev.pt = screen;
+    queueInput(ev);
+}
+
+void interrupted() {
+    RawInput ev;
+    ev.kind = RawInput::Kind::Interrupted;
     queueInput(ev);
 }
 
@@ -277,7 +296,17 @@ void captureLost() {
 
 void activatedByDisplay(HWnd hwnd) {
     Window* w = liveWindow(hwnd);
-    if (w && !(w->style & ws::Disabled) && canActivate(w)) setActiveWindow(w);
+    if (!w || !canActivate(w)) return;
+    if (!(w->style & ws::Disabled)) {
+        setActiveWindow(w);
+        return;
+    }
+    // A window that a modal window disabled hands the activation on to it, and the display's
+    // focus goes there too, so that the keyboard reaches the window that takes it.
+    Window* modal = enabledWindowOnTop();
+    if (!modal) return;
+    if (userState().active == modal) backend().windowActivated(modal);
+    else setActiveWindow(modal);
 }
 
 void focusLeftProgram() { deactivateAll(); }
@@ -286,8 +315,13 @@ void movedByDisplay(HWnd hwnd, const Rect& r) {
     auto& s = userState();
     Window* w = liveWindow(hwnd);
     if (!w || w->parent || w->rect == r) return;
+    // A size the user may not give the window (another program sized it regardless) is not taken.
+    const SizeLimits limits = userSizeLimits(w);
+    if (!liveWindow(hwnd)) return;
+    const int cx = std::clamp(r.width(), limits.least.cx, limits.most.cx);
+    const int cy = std::clamp(r.height(), limits.least.cy, limits.most.cy);
     s.placedByDisplay = w;
-    setWindowPos(w, nullptr, r.left, r.top, r.width(), r.height(), swp::NoZOrder | swp::NoActivate);
+    setWindowPos(w, nullptr, r.left, r.top, cx, cy, swp::NoZOrder | swp::NoActivate);
     s.placedByDisplay = nullptr;
     // The window's procedure may have held the size within its limits: the display follows that.
     if (liveWindow(hwnd) && w->rect != r) backend().windowMoved(w, w->rect);

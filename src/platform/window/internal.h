@@ -62,7 +62,8 @@ struct Window {
 // Input as the back end delivered it; it becomes a message only when it is taken from the queue,
 // so that capture, activation and hit testing apply as of that moment.
 struct RawInput {
-    enum class Kind { Move, Button, Wheel, Key, Left } kind = Kind::Move;  // Left: off every window
+    // Left: off every window; Interrupted: see input::interrupted().
+    enum class Kind { Move, Button, Wheel, Key, Left, Interrupted } kind = Kind::Move;
     input::Button button = input::Button::Left;
     bool down = false;
     Point pt;

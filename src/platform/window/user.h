@@ -99,6 +99,12 @@ Point clientToScreen(HWnd hwnd, Point p);
 Point screenToClient(HWnd hwnd, Point p);
 bool setWindowPos(HWnd hwnd, HWnd insertAfter, int x, int y, int cx, int cy, unsigned flags);
 bool moveWindow(HWnd hwnd, int x, int y, int cx, int cy, bool repaint = true);  // parent coordinates
+// The sizes the user may give a top-level window through the display (a window manager): a window
+// without a sizing frame keeps its size, else its msg::GetMinMaxInfo answer holds.
+struct SizeLimits {
+    Size least, most;
+};
+SizeLimits userSizeLimits(HWnd hwnd);
 HWnd windowFromPoint(Point screen);       // deepest visible enabled-or-not window; honours window regions
 HWnd childWindowFromPoint(HWnd parent, Point client);
 

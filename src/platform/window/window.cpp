@@ -381,6 +381,19 @@ bool isChild(HWnd ancestor, HWnd hwnd) {
 
 // --- Geometry ---
 
+SizeLimits userSizeLimits(HWnd hwnd) {
+    Window* w = liveWindow(hwnd);
+    if (!w) return {};
+    const Size now{w->rect.width(), w->rect.height()};
+    if (!(w->style & ws::ThickFrame)) return {now, now};
+    MinMaxInfo info;
+    info.minTrackSize = {1, 1};
+    info.maxTrackSize = {32767, 32767};
+    sendMessage(w, msg::GetMinMaxInfo, 0, LParam(&info));
+    const Size least{std::max(info.minTrackSize.x, 1), std::max(info.minTrackSize.y, 1)};
+    return {least, {std::max(info.maxTrackSize.x, least.cx), std::max(info.maxTrackSize.y, least.cy)}};
+}
+
 Rect windowRect(HWnd hwnd) {
     Window* w = liveWindow(hwnd);
     return w ? windowRectOnScreen(w) : Rect{};

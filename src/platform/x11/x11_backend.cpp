@@ -170,15 +170,7 @@ public:
                                     depth_, InputOutput, visual_,
                                     CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask, &attrs);
 
-        // Undecorated: the skin draws every frame.
-        const long motif[5] = {2 /* decorations field valid */, 0, 0 /* no decorations */, 0, 0};
-        XChangeProperty(display_, xw, motifHints_, motifHints_, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(motif), 5);
         XSetWMProtocols(display_, xw, &wmDeleteWindow_, 1);
-        XSizeHints size{};
-        size.flags = USPosition | USSize;  // the window layer chose the place
-        size.x = r.left, size.y = r.top, size.width = r.width(), size.height = r.height();
-        XSetWMNormalHints(display_, xw, &size);
         XWMHints hints{};
         hints.flags = InputHint;
         hints.input = popup ? False : True;
@@ -209,6 +201,7 @@ public:
             w->shown = shown;
             if (shown) {
                 if (!w->popup) assignRole(hwnd, *w);
+                publishPlacement(hwnd, *w, sane(windowRect(hwnd)));
                 XMapWindow(display_, w->xwindow);
             } else {
                 XUnmapWindow(display_, w->xwindow);
@@ -226,6 +219,7 @@ public:
             if (w->requested.empty() || w->requested.back() != r) w->requested.push_back(r);
             if (w->requested.size() > kMaxRequests) w->requested.pop_front();
             XMoveResizeWindow(display_, w->xwindow, r.left, r.top, unsigned(r.width()), unsigned(r.height()));
+            publishPlacement(hwnd, *w, r);
         }
     }
 
@@ -372,6 +366,26 @@ private:
         std::deque<Rect> requested;  // places asked of the server, not yet reported back
     };
 
+    // The window manager is told where the window is, which sizes the user may give it, and, for a
+    // window of one size, that it can be neither resized nor maximized. The window stays undecorated:
+    // the skin draws every frame.
+    void publishPlacement(HWnd hwnd, const XWindow& w, const Rect& r) {
+        const SizeLimits limits = userSizeLimits(hwnd);
+        XSizeHints size{};
+        size.flags = USPosition | USSize | PMinSize | PMaxSize;  // the window layer chose the place
+        size.x = r.left, size.y = r.top, size.width = r.width(), size.height = r.height();
+        size.min_width = std::min(limits.least.cx, 32767), size.min_height = std::min(limits.least.cy, 32767);
+        size.max_width = std::min(limits.most.cx, 32767), size.max_height = std::min(limits.most.cy, 32767);
+        XSetWMNormalHints(display_, w.xwindow, &size);
+        constexpr long kFunctions = 1, kDecorations = 2;                  // the fields that count
+        constexpr long kMove = 4, kMinimize = 8, kClose = 32;             // functions without resize, maximize
+        const bool fixed = limits.least.cx == limits.most.cx && limits.least.cy == limits.most.cy;
+        const long motif[5] = {fixed ? kFunctions | kDecorations : kDecorations, fixed ? kMove | kMinimize | kClose : 0,
+                               0 /* no decorations */, 0, 0};
+        XChangeProperty(display_, w.xwindow, motifHints_, motifHints_, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(motif), 5);
+    }
+
     // Every window is titled with its caption; the task bar's window also carries the application's
     // title as its icon name, the name a task bar shows for the program.
     void showTitle(const XWindow& w) {
@@ -475,6 +489,7 @@ private:
             if (!latest) return;  // a later request of ours is on its way
         }
         input::movedByDisplay(hwnd, r);
+        if (XWindow* moved = find(hwnd)) publishPlacement(hwnd, *moved, sane(windowRect(hwnd)));
     }
 
     // A crossing caused by a grab that is not ours, or by the end of our grab that we did not ask
@@ -636,21 +651,30 @@ private:
                     input::exposed(hwnd, Rect::fromSize(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height));
                 break;
             case MotionNotify: {
-                // Only the latest position of a run of moves matters.
+                // Only the latest position of a run of moves matters; a move after a press or a
+                // release stays after it.
                 XEvent next;
-                while (XCheckTypedWindowEvent(display_, e.xmotion.window, MotionNotify, &next)) e = next;
+                while (XEventsQueued(display_, QueuedAlready) > 0) {
+                    XPeekEvent(display_, &next);
+                    if (next.type != MotionNotify || next.xmotion.window != e.xmotion.window) break;
+                    XNextEvent(display_, &e);
+                }
                 input::mouseMove({e.xmotion.x_root, e.xmotion.y_root});
                 break;
             }
             case EnterNotify:
                 if (grabTakenAway(e.xcrossing)) input::captureLost();
+                if (e.xcrossing.mode != NotifyNormal) input::interrupted();
                 if (e.xcrossing.mode == NotifyNormal) input::mouseMove({e.xcrossing.x_root, e.xcrossing.y_root});
                 break;
             case LeaveNotify:
                 if (grabTakenAway(e.xcrossing)) input::captureLost();
+                // A window manager's own drag (Alt with a button) starts with a grab.
+                if (e.xcrossing.mode != NotifyNormal) input::interrupted();
                 // Leaving for a window of ours brings an EnterNotify of its own; leaving for anything
                 // else (the desktop, another program) leaves every window of the program.
-                if (e.xcrossing.mode == NotifyNormal && e.xcrossing.detail != NotifyInferior) input::pointerLeft();
+                if (e.xcrossing.mode == NotifyNormal && e.xcrossing.detail != NotifyInferior)
+                    input::pointerLeft({e.xcrossing.x_root, e.xcrossing.y_root});
                 break;
             case ButtonPress:
             case ButtonRelease: {
@@ -663,7 +687,7 @@ private:
                     case Button3: input::mouseButton(input::Button::Right, down, at); break;
                     case Button4: if (down) input::mouseWheel(120, at); break;
                     case Button5: if (down) input::mouseWheel(-120, at); break;
-                    default: break;
+                    default: if (down) input::interrupted(); break;
                 }
                 break;
             }
@@ -681,6 +705,7 @@ private:
                 break;
             }
             case FocusIn:
+                if (e.xfocus.mode != NotifyNormal) input::interrupted();
                 if (e.xfocus.detail == NotifyPointer || e.xfocus.detail == NotifyInferior ||
                     e.xfocus.detail == NotifyVirtual || e.xfocus.detail == NotifyNonlinearVirtual)
                     break;
@@ -695,6 +720,7 @@ private:
             case FocusOut:
                 // Another program grabbed the keyboard (a window switcher, a screen lock).
                 if (e.xfocus.mode == NotifyGrab) input::captureLost();
+                if (e.xfocus.mode != NotifyNormal) input::interrupted();
                 if (e.xfocus.detail == NotifyPointer || e.xfocus.detail == NotifyInferior) break;
                 if (e.xfocus.window == focusRequested_) focusRequested_ = None;
                 // A grab only borrows the keyboard; the focus has gone once another program has it.

@@ -532,10 +532,7 @@ void TZelListBox::WndProc(TMessage& message) {
             break;
         case plat::msg::CaptureChanged:
             // Taken away (by another window, or released by someone else): the press is over.
-            if (TWMCaptureChanged::From(message).Gainer != WindowHandle()) {
-                EndPress(false);
-                scrollBar_->ReleasePress();
-            }
+            if (TWMCaptureChanged::From(message).Gainer != WindowHandle()) EndPress(false);
             break;
         default: break;
     }
@@ -596,7 +593,6 @@ void TZelListBox::DoEnter() {
 
 void TZelListBox::DoExit() {
     EndPress(false);
-    scrollBar_->ReleasePress();
     TZelControl::DoExit();
     RebuildSelection();
 }

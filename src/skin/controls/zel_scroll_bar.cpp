@@ -319,6 +319,11 @@ void TZelScrollBar::MouseLeave() {
     TZelGraphicControl::MouseLeave();
 }
 
+void TZelScrollBar::PressCancelled() {
+    ReleasePress();
+    TZelGraphicControl::PressCancelled();
+}
+
 void TZelScrollBar::EnabledChanged() {
     ReleasePress();
     TZelGraphicControl::EnabledChanged();

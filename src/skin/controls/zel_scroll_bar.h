@@ -102,6 +102,7 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseLeave() override;
     void EnabledChanged() override;
+    void PressCancelled() override;
 
 private:
     enum class Part { None, DecButton, IncButton, PageDec, PageInc, Thumb };

@@ -215,6 +215,9 @@ void TZelDefaultForm::DispatchMessage(TMessage& message, bool& handled) {
             }
             break;
         case msg::WindowPosChanging: PositionChanging(*TWMWindowPosMsg::From(message).WindowPos); break;
+        case msg::GetMinMaxInfo:
+            if (plat::MinMaxInfo* info = TWMGetMinMaxInfo::From(message).Info) UserSizeLimits(*info);
+            return;
         case msg::WindowPosChanged: PositionChanged(*TWMWindowPosMsg::From(message).WindowPos); break;
         case msg::EraseBackground:
             EraseBackground(TWMEraseBkgnd::From(message).DC);
@@ -277,7 +280,7 @@ bool TZelDefaultForm::SystemCommand(TMessage& message) {
             if (menuBar_ && !capture() && ch != ' ' && ch != '-') {
                 message.Result = MenuBarKeyMenu(ch) ? 1 : 0;
             } else if (ch == 0 || ch == ' ') {
-                ShowSystemMenu();
+                ShowSystemMenu(true);
             }
             return true;
         }
@@ -327,6 +330,18 @@ void TZelDefaultForm::PositionChanged(const plat::WindowPos& pos) {
         if (OnResize) OnResize(this);
     }
     if ((pos.flags & plat::swp::ShowWindow) && !pendingState_) StartShowEffect();
+}
+
+// What the display may let the user do: a frame that does not size by its edges keeps its size.
+void TZelDefaultForm::UserSizeLimits(plat::MinMaxInfo& info) {
+    if (!dragging_.Sizeable() || windowState_ != TZelWindowState::wsNormal) {
+        const plat::Rect r = plat::windowRect(Window());
+        info.minTrackSize = info.maxTrackSize = {r.width(), r.height()};
+        return;
+    }
+    const plat::Size least = MinTrackSize(), most = MaxTrackSize();
+    info.minTrackSize = {least.cx, least.cy};
+    info.maxTrackSize = {std::max(most.cx, least.cx), std::max(most.cy, least.cy)};
 }
 
 plat::Size TZelDefaultForm::MaxTrackSize() {
@@ -523,7 +538,7 @@ void TZelDefaultForm::Restore() {
 
 // --- System menu ---
 
-void TZelDefaultForm::ShowSystemMenu() {
+void TZelDefaultForm::ShowSystemMenu(bool byKeyboard) {
     const plat::HWnd h = Window();
     if (!h) return;
     const plat::Point at = windowState_ == TZelWindowState::wsTray ? plat::cursorPos()
@@ -531,7 +546,7 @@ void TZelDefaultForm::ShowSystemMenu() {
                                                                    : plat::clientToScreen(h, {0, 0});
     systemMenuAt_.reset();
     const std::vector<TZelSystemMenuEntry> entries = ZelSystemMenuEntries(windowState_, borderIcons_);
-    if (!entries.empty() || systemMenuLink_) OpenSystemMenu(entries, at);
+    if (!entries.empty() || systemMenuLink_) OpenSystemMenu(entries, at, byKeyboard);
 }
 
 void TZelDefaultForm::SystemMenuAction(TZelSystemMenuAction action) {

@@ -106,13 +106,14 @@ public:
     void RollUp();
     void MinimizeToTray();
     void Help();
-    // Opens the system menu at the stored point (screen), else at the client origin.
-    void ShowSystemMenu();
+    // Opens the system menu at the stored point (screen), else at the client origin; opened from
+    // the keyboard, its first item is current.
+    void ShowSystemMenu(bool byKeyboard = false);
     // Runs what a system menu entry stands for.
     void SystemMenuAction(TZelSystemMenuAction action);
     // Shows the entries as a popup menu at a screen point; a chosen entry runs SystemMenuAction
     // once every menu level has closed.
-    virtual void OpenSystemMenu(const std::vector<TZelSystemMenuEntry>& entries, plat::Point screen);
+    virtual void OpenSystemMenu(const std::vector<TZelSystemMenuEntry>& entries, plat::Point screen, bool byKeyboard);
 
     // --- State, for the look and for tests ---
     bool ShowsActive() const { return activeLook_; }
@@ -183,6 +184,7 @@ private:
     // Messages.
     void CalcSize(TMessage& message);
     void PositionChanging(plat::WindowPos& pos);
+    void UserSizeLimits(plat::MinMaxInfo& info);
     void PositionChanged(const plat::WindowPos& pos);
     bool SystemCommand(TMessage& message);
     void EraseBackground(plat::Dc* dc);

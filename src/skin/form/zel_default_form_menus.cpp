@@ -22,10 +22,11 @@ TZelItem* copyOf(const TZelItem& item, TComponent* owner) {
 
 }  // namespace
 
-void TZelDefaultForm::OpenSystemMenu(const std::vector<TZelSystemMenuEntry>& entries, plat::Point at) {
+void TZelDefaultForm::OpenSystemMenu(const std::vector<TZelSystemMenuEntry>& entries, plat::Point at,
+                                     bool byKeyboard) {
     const bool inTray = windowState_ == TZelWindowState::wsTray;
     if (systemMenuLink_ && !inTray && !systemMenuLinkMerge_) {
-        systemMenuLink_->PopupFor(Window(), at.x, at.y);
+        systemMenuLink_->PopupFor(Window(), at.x, at.y, byKeyboard);
         return;
     }
     systemMenu_ = std::make_unique<TZelPopupMenu>(nullptr);
@@ -50,7 +51,7 @@ void TZelDefaultForm::OpenSystemMenu(const std::vector<TZelSystemMenuEntry>& ent
         separator->SetCaption(u"-");
         menu.Items().Insert(first ? at0 : menu.Items().Count() - link.Count(), separator);
     }
-    menu.PopupFor(Window(), at.x, at.y);
+    menu.PopupFor(Window(), at.x, at.y, byKeyboard);
 }
 
 bool TZelDefaultForm::MenuBarShortCut(const TWMKey& key) { return menuBar_ && menuBar_->IsShortCut(key); }

@@ -2,18 +2,22 @@
 // the caption (with edge snapping), sizing by the edges, and the hot button that follows the pointer.
 #include "skin/form/zel_default_form.h"
 
+#include <algorithm>
+
 namespace {
 
-// Moves the edges that a sizing part names, never below the least size.
-plat::Rect sized(plat::Rect r, int part, int dx, int dy, plat::Size least) {
+// Moves the edges that a sizing part names, within the least and the largest size; the opposite
+// edges stay where they are.
+plat::Rect sized(plat::Rect r, int part, int dx, int dy, plat::Size least, plat::Size most) {
+    most = {std::max(most.cx, least.cx), std::max(most.cy, least.cy)};
     const bool left = part == zelpart::Left || part == zelpart::TopLeft || part == zelpart::BottomLeft;
     const bool right = part == zelpart::Right || part == zelpart::TopRight || part == zelpart::BottomRight;
     const bool top = part == zelpart::Top || part == zelpart::TopLeft || part == zelpart::TopRight;
     const bool bottom = part == zelpart::Bottom || part == zelpart::BottomLeft || part == zelpart::BottomRight;
-    if (left) r.left = std::min(r.left + dx, r.right - least.cx);
-    if (right) r.right = std::max(r.right + dx, r.left + least.cx);
-    if (top) r.top = std::min(r.top + dy, r.bottom - least.cy);
-    if (bottom) r.bottom = std::max(r.bottom + dy, r.top + least.cy);
+    if (left) r.left = std::clamp(r.left + dx, r.right - most.cx, r.right - least.cx);
+    if (right) r.right = std::clamp(r.right + dx, r.left + least.cx, r.left + most.cx);
+    if (top) r.top = std::clamp(r.top + dy, r.bottom - most.cy, r.bottom - least.cy);
+    if (bottom) r.bottom = std::clamp(r.bottom + dy, r.top + least.cy, r.top + most.cy);
     return r;
 }
 
@@ -75,7 +79,7 @@ void TZelDefaultForm::MoveOrSize(plat::Point screen) {
         }
     } else if (ZelIsSizingPart(pressed_)) {
         if (!dragging_.Sizeable() || windowState_ != TZelWindowState::wsNormal) return;
-        r = sized(pressBounds_, pressed_, dx, dy, MinTrackSize());
+        r = sized(pressBounds_, pressed_, dx, dy, MinTrackSize(), MaxTrackSize());
     } else {
         return;
     }

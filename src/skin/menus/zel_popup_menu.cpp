@@ -45,7 +45,7 @@ void TZelPopupMenu::Popup(int x, int y) {
     PopupFor(owner, x, y);
 }
 
-void TZelPopupMenu::PopupFor(plat::HWnd owner, int x, int y) {
+void TZelPopupMenu::PopupFor(plat::HWnd owner, int x, int y, bool byKeyboard) {
     if (!TZelItemView::OpenLevels().empty()) return;  // one menu at a time
     if (OnPopup) OnPopup(this);
     items_->ApplyToTree(themeObject_, &popupOptions_, themeLink_, false, true);
@@ -54,7 +54,7 @@ void TZelPopupMenu::PopupFor(plat::HWnd owner, int x, int y) {
         session.ownerWindow = owner;
         session.ownerRect = plat::windowRect(owner);
     }
-    ZelPopupLevel(*items_, nullptr, session, {x, y}, std::nullopt, false);
+    ZelPopupLevel(*items_, nullptr, session, {x, y}, std::nullopt, byKeyboard);
 }
 
 static const bool registered = RegisterClass<TZelPopupMenu>("TZelPopupMenu", "TComponent")

@@ -30,8 +30,9 @@ public:
     // and returns once the menu has closed; the chosen item's click runs after that, from the
     // message queue. The popup belongs to the owning form's window, else to the active window.
     void Popup(int x, int y);
-    // The same for a window given by the caller (a frame's system menu).
-    void PopupFor(plat::HWnd owner, int x, int y);
+    // The same for a window given by the caller (a frame's system menu); opened from the keyboard,
+    // the level starts with its first item current.
+    void PopupFor(plat::HWnd owner, int x, int y, bool byKeyboard = false);
 
     // The item tree's owner: the popup lays its items out each time it opens.
     TZelItem& RootItem() override { return *items_; }
