@@ -14,8 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
-text() { sed -n 's/.* text="\([^"]*\)".*/\1/p'; }
+source "$(dirname "$0")/lib/dump.bash"
 # The name at row $2 of a list line $1.
 item() { echo "$1" | sed -n 's/.* items=\["\(.*\)"\]$/\1/p' | sed 's/","/\n/g' | sed -n "$(( $2 + 1 ))p"; }
 

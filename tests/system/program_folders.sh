@@ -16,7 +16,7 @@ unset XDG_DATA_HOME XDG_CACHE_HOME
 # Folders that cannot be written stop no one running as root: then the program runs as nobody.
 as_user() { if [ "$(id -u)" -eq 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; else "$@"; fi; }
 
-field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
+source "$(dirname "$0")/lib/dump.bash"
 names_in() { local n=0 index; for index in "$@"; do n=$(( n + $(wc -l < "$index") - 1 )); done; echo $n; }
 # A dump before the build, one after it and one after a click on the third name.
 tour() { printf 'dump\nwait 800\ndump\nclick Form1.ZelListBox1 20 40\nwait 20\ndump\nquit\n' | "$@" --headless --script - 2>&1; }

@@ -13,9 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
-text() { sed -n 's/.* text="\([^"]*\)".*/\1/p'; }
-items() { sed -n 's/.* items=\["\(.*\)"\]$/\1/p' | sed 's/","/\n/g'; }
+source "$(dirname "$0")/lib/dump.bash"
 # The row of the first name that begins with $1 in the name list of dump $2.
 first_with() { echo "$2" | grep '^Form1.ZelListBox1 ' | items | grep -n "^$1" | head -n 1 | cut -d: -f1 | awk '{print $1 - 1}'; }
 

@@ -5,6 +5,7 @@
 # Arguments: the program, the program folder.
 set -uo pipefail
 program=$1 dist=$2
+source "$(dirname "$0")/lib/x11.bash"
 [ -n "${NARVIL_TEST_DISPLAY:-}" ] || { echo "no test display (run through scripts/test.sh)"; exit 77; }
 for tool in Xvfb xdotool openbox; do
   command -v $tool >/dev/null || { echo "$tool missing"; exit 77; }
@@ -14,18 +15,10 @@ work=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill $p 2>/dev/null; wait $p 2>/dev/null; done; rm -rf "$work"' EXIT
 number=$(( 200 + RANDOM % 100 ))
-Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-export DISPLAY=":$number"
+start_private_xvfb $number
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 pids=($wm $xvfb)
-# Runs a command until it succeeds, for at most $1 seconds; fails when it never did.
-poll() {
-  local deadline=$(( $(date +%s) + $1 )); shift
-  until "$@"; do [ "$(date +%s)" -le "$deadline" ] || return 1; sleep 0.05; done
-}
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 poll 10 managed || { echo "FAIL: openbox did not start"; exit 1; }
 
@@ -39,14 +32,7 @@ fail() { echo "FAIL: $*"; cat "$work/out.log"; exit 1; }
 
 shown() { xdotool search --onlyvisible --class narvil 2>/dev/null | wc -l; }
 
-main=
-for _ in $(seq 200); do
-  main=$(xdotool search --onlyvisible --name "^Нарвиль 1.0$" 2>/dev/null | head -n 1)
-  [ -n "$main" ] && break
-  kill -0 $pid 2>/dev/null || fail "program ended early"
-  sleep 0.05
-done
-[ -n "$main" ] || fail "the main window did not appear"
+wait_for_main_window
 # Once the progress window has gone, the main window is the program's only one.
 alone() { [ "$(shown)" -eq 1 ]; }
 poll 10 alone || fail "the progress window stayed"
