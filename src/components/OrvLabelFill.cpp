@@ -99,8 +99,8 @@ std::shared_ptr<plat::Font> TOrvLabelFill::TextFont() const {
 
 void TOrvLabelFill::AdjustBounds() {
     if (!autoSize_ || IsLoading()) return;
-    AnsiString text = Caption();
-    if (text.empty() || (showAccelChar_ && text == "&")) text = " ";
+    const AnsiString& own = Caption();
+    const AnsiString text = own.empty() || (showAccelChar_ && own == "&") ? AnsiString(" ") : own;
     const int frame = 2 * (bevel_.Extent() + 1), effect = fontFX_.Extent();
     plat::Dc dc;
     dc.selectFont(TextFont());

@@ -274,7 +274,9 @@ TEST_F(ZelListBoxTest, ScrollingIntoViewEndsWithTheItemShownAndRowsOfOneHeightMo
             moves = 0;
             list->SetItemIndex(s.set);
             EXPECT_EQ(list->TopIndex(), s.top) << l.what << ", item " << s.set;
-            if (!l.measured) EXPECT_EQ(moves, 1) << l.what << ", item " << s.set;
+            if (!l.measured) {
+                EXPECT_EQ(moves, 1) << l.what << ", item " << s.set;
+            }
         }
     }
 }

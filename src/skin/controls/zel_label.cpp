@@ -168,8 +168,8 @@ void TZelLabel::AdjustBounds() {
     plat::Dc dc;
     dc.selectFont(font.Handle());
     // An empty caption (or a lone accelerator mark, which shows nothing) still takes one line.
-    AnsiString caption = Caption();
-    if (caption.empty() || (showAccelChar_ && caption == "&")) caption = " ";
+    const AnsiString& own = Caption();
+    const AnsiString caption = own.empty() || (showAccelChar_ && own == "&") ? AnsiString(" ") : own;
     const plat::Rect text = TextRect();
     const plat::Size size = ZelMeasureText(dc, plat::cp1251ToUtf16(caption), text.width(), TextFlags());
     const int width = text.left + size.cx;
