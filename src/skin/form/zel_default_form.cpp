@@ -6,6 +6,7 @@
 #include "platform/os/metrics.h"
 #include "runtime/Application.h"
 #include "runtime/ClassRegistry.h"
+#include "skin/bitmap/zel_bitmap.h"
 #include "skin/zel_messages.h"
 
 namespace {
@@ -221,7 +222,7 @@ void TZelDefaultForm::DispatchMessage(TMessage& message, bool& handled) {
             message.Result = 1;
             return;
         case msg::Paint:
-            if (!formShown_) {
+            if (!formShown_ && !renderingShowImage_) {
                 formShown_ = true;
                 if (OnFormShown) OnFormShown(this);
             }
@@ -310,14 +311,20 @@ void TZelDefaultForm::Activation(bool active) {
 // --- Size limits and the window's place ---
 
 void TZelDefaultForm::PositionChanging(plat::WindowPos& pos) {
-    if (pos.flags & plat::swp::NoSize) return;
-    const plat::Size most = MaxTrackSize(), least = MinTrackSize();
-    pos.cx = std::min(pos.cx, most.cx);
-    pos.cy = std::min(pos.cy, most.cy);
-    if (windowState_ != TZelWindowState::wsMinimized && windowState_ != TZelWindowState::wsRollup) {
-        pos.cx = std::max(pos.cx, least.cx);
-        pos.cy = std::max(pos.cy, least.cy);
+    if (!(pos.flags & plat::swp::NoSize)) {
+        const plat::Size most = MaxTrackSize(), least = MinTrackSize();
+        pos.cx = std::min(pos.cx, most.cx);
+        pos.cy = std::min(pos.cy, most.cy);
+        if (windowState_ != TZelWindowState::wsMinimized && windowState_ != TZelWindowState::wsRollup) {
+            pos.cx = std::max(pos.cx, least.cx);
+            pos.cy = std::max(pos.cy, least.cy);
+        }
     }
+    CaptureBackground(pos);
+    // The appearance plays while the window is still hidden, so that the screen behind it is
+    // read before the window covers it.
+    if ((pos.flags & plat::swp::ShowWindow) && !pendingState_ && !plat::isVisible(Window()))
+        StartShowEffect({pos.x, pos.y});
 }
 
 void TZelDefaultForm::PositionChanged(const plat::WindowPos& pos) {
@@ -326,7 +333,6 @@ void TZelDefaultForm::PositionChanged(const plat::WindowPos& pos) {
         UpdateRegion();
         if (OnResize) OnResize(this);
     }
-    if ((pos.flags & plat::swp::ShowWindow) && !pendingState_) StartShowEffect();
 }
 
 plat::Size TZelDefaultForm::MaxTrackSize() {
@@ -363,9 +369,62 @@ void TZelDefaultForm::TakeBounds(const plat::Rect& r) {
 
 void TZelDefaultForm::UpdateRegion() { plat::setWindowRegion(Window(), CreateWindowRegion(), true); }
 
-// The window's show effect starts here once effects are part of the skin; until then the settings
-// are only kept.
-void TZelDefaultForm::StartShowEffect() {}
+void TZelDefaultForm::CaptureBackground(plat::WindowPos& pos) {
+    if (!blending_.Enabled() || !Attached() || keepingClientSize_ || IsLoading()) return;
+    // The platform repaints the window at its new place instead of moving its old, see-through pixels.
+    pos.flags |= plat::swp::NoCopyBits;
+    const bool placed = !(pos.flags & plat::swp::NoMove) || !(pos.flags & plat::swp::NoSize);
+    // A hidden window covers nothing: the whole screen under it is read afresh.
+    if (!plat::isVisible(Window())) snapshot_.Forget();
+    if (placed || (pos.flags & plat::swp::ShowWindow)) snapshot_.Capture(plat::Rect::fromSize(pos.x, pos.y, pos.cx, pos.cy));
+}
+
+void TZelDefaultForm::StartShowEffect(plat::Point at) {
+    const plat::HWnd h = Window();
+    if (!animation_.Enabled() || !h || !Attached() || !form_ || IsLoading()) return;
+    // Windows uncovered before reach the screen first: they are what the appearance starts from.
+    plat::paintPending();
+    const plat::Rect window = plat::windowRect(h);
+    const plat::Rect screenRect = plat::Rect::fromSize(at.x, at.y, window.width(), window.height());
+    snapshot_.Forget();
+    snapshot_.Capture(screenRect);
+    if (snapshot_.Pixels().Empty()) return;
+    TZelBitmap start, image;
+    snapshot_.CopyTo(start);
+    image.SetSize(screenRect.width(), screenRect.height());
+    RenderWindow(image);
+    image.SetAlpha(255);
+    image.SetTransparentColor(zel::kKeyColor);
+    if (const std::optional<plat::Region> shape = CreateWindowRegion()) ZelKeyOutside(image, *shape);
+    ZelPlayOnScreen(start, image, at, animation_.Rec());
+}
+
+void TZelDefaultForm::RenderWindow(TZelBitmap& image) {
+    const bool active = activeLook_;
+    renderingShowImage_ = true;
+    activeLook_ = true;
+    try {
+        ComposeFrame(image);
+        activeLook_ = active;
+        // The controls paint into a plain context: a skin bitmap's own context would take their
+        // buffered paints as pixel copies that ignore the origin and clip set here.
+        const plat::Rect client = plat::clientRectInWindow(Window()).intersect({0, 0, image.Width(), image.Height()});
+        if (!client.empty()) {
+            plat::Bitmap pixels(client.width(), client.height());
+            plat::Dc dc;
+            dc.selectBitmap(&pixels);
+            form_->PaintTo(dc);
+            dc.selectBitmap(nullptr);
+            for (int y = 0; y < client.height(); ++y)
+                std::copy_n(pixels.surface().row(y), client.width(), image.PixelPtr(client.left, client.top + y));
+        }
+    } catch (...) {
+        activeLook_ = active;
+        renderingShowImage_ = false;
+        throw;
+    }
+    renderingShowImage_ = false;
+}
 
 void TZelDefaultForm::KeepClientSize() {
     using namespace plat;
@@ -399,6 +458,16 @@ void TZelDefaultForm::EraseBackground(plat::Dc* dc) {
     if (OnPaint && !IsLoading() && form_) {
         TCanvasBinding binding(form_->Canvas(), *dc);
         OnPaint(this);
+        return;
+    }
+    if (Translucent()) {
+        TZelBitmap back;
+        back.SetSize(client.width(), client.height());
+        if (back.Empty()) return;
+        DrawClientBackground(back.Canvas(), client);
+        const plat::Rect inWindow = plat::clientRectInWindow(Window());
+        ZelBlendOver(back, client, blending_.Value(), snapshot_.Pixels(), {inWindow.left, inWindow.top});
+        back.Draw(*dc, 0, 0);
         return;
     }
     TCanvasBinding binding(canvas_, *dc);
