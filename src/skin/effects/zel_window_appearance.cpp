@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/window/user.h"
+#include "runtime/Controls.h"
 #include "runtime/Graphics.h"
 #include "skin/bitmap/zel_bitmap.h"
 #include "skin/effects/zel_transition.h"
@@ -82,6 +83,21 @@ void ZelBlendOver(TZelBitmap& image, const plat::Rect& area, int opacity, const 
         const zel::Pixel* under = behind.ScanLine(y + behindAt.y) + r.left + behindAt.x;
         for (int x = 0; x < r.width(); ++x) out[x] = zel::kPlainBlend.pixel((out[x] & 0x00FFFFFF) | alpha, under[x]);
     }
+}
+
+// The control paints into a plain context: a skin bitmap's own context would take the buffered
+// paints of the controls as pixel copies that ignore the origin and clip of each child.
+void ZelPaintControlInto(TWinControl& control, TZelBitmap& image, plat::Point at) {
+    const plat::Rect r = plat::Rect::fromSize(at.x, at.y, control.ClientWidth(), control.ClientHeight())
+                             .intersect({0, 0, image.Width(), image.Height()});
+    if (r.empty() || image.Empty()) return;
+    plat::Bitmap pixels(control.ClientWidth(), control.ClientHeight());
+    plat::Dc dc;
+    dc.selectBitmap(&pixels);
+    control.PaintTo(dc);
+    dc.selectBitmap(nullptr);
+    for (int y = r.top; y < r.bottom; ++y)
+        std::copy_n(pixels.surface().row(y - at.y) + (r.left - at.x), r.width(), image.PixelPtr(r.left, y));
 }
 
 void ZelKeyOutside(TZelBitmap& image, const plat::Region& shape) {

@@ -8,6 +8,7 @@
 
 class TZelBitmap;
 class TZelAnimationRec;
+class TWinControl;
 
 // The screen behind a window's rectangle as it was when last taken. A new rectangle that overlaps
 // the last one reads only the strips it adds from the screen: under the overlap the screen shows
@@ -34,6 +35,8 @@ private:
 // at behindAt; the result is opaque.
 void ZelBlendOver(TZelBitmap& image, const plat::Rect& area, int opacity, const TZelBitmap& behind,
                   plat::Point behindAt);
+// Paints the control with all its children into the image with its top-left at the point.
+void ZelPaintControlInto(TWinControl& control, TZelBitmap& image, plat::Point at);
 // Every pixel outside the shape becomes the key colour, so that it shows what lies behind.
 void ZelKeyOutside(TZelBitmap& image, const plat::Region& shape);
 // Plays the animation on the screen at the point, from start to image; returns after the last

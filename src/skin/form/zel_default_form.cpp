@@ -406,18 +406,8 @@ void TZelDefaultForm::RenderWindow(TZelBitmap& image) {
     try {
         ComposeFrame(image);
         activeLook_ = active;
-        // The controls paint into a plain context: a skin bitmap's own context would take their
-        // buffered paints as pixel copies that ignore the origin and clip set here.
-        const plat::Rect client = plat::clientRectInWindow(Window()).intersect({0, 0, image.Width(), image.Height()});
-        if (!client.empty()) {
-            plat::Bitmap pixels(client.width(), client.height());
-            plat::Dc dc;
-            dc.selectBitmap(&pixels);
-            form_->PaintTo(dc);
-            dc.selectBitmap(nullptr);
-            for (int y = 0; y < client.height(); ++y)
-                std::copy_n(pixels.surface().row(y), client.width(), image.PixelPtr(client.left, client.top + y));
-        }
+        const plat::Rect client = plat::clientRectInWindow(Window());
+        ZelPaintControlInto(*form_, image, {client.left, client.top});
     } catch (...) {
         activeLook_ = active;
         renderingShowImage_ = false;
