@@ -451,13 +451,27 @@ void TZelDefaultForm::EraseBackground(plat::Dc* dc) {
         return;
     }
     if (Translucent()) {
+        // Only the part being painted is composed: a transparent control asks for the background
+        // under itself alone, and many of them do so on every repaint.
+        const plat::Rect area = dc->clipBox().intersect(client);
+        if (area.empty()) return;
+        plat::Bitmap pixels(area.width(), area.height());
+        plat::Dc drawn;
+        drawn.selectBitmap(&pixels);
+        drawn.setOrigin({-area.left, -area.top});
+        {
+            TCanvasBinding binding(canvas_, drawn);
+            DrawClientBackground(canvas_, client);
+        }
+        drawn.selectBitmap(nullptr);
         TZelBitmap back;
-        back.SetSize(client.width(), client.height());
+        back.SetSize(area.width(), area.height());
         if (back.Empty()) return;
-        DrawClientBackground(back.Canvas(), client);
+        for (int y = 0; y < area.height(); ++y) std::copy_n(pixels.surface().row(y), area.width(), back.ScanLine(y));
         const plat::Rect inWindow = plat::clientRectInWindow(Window());
-        ZelBlendOver(back, client, blending_.Value(), snapshot_.Pixels(), {inWindow.left, inWindow.top});
-        back.Draw(*dc, 0, 0);
+        ZelBlendOver(back, {0, 0, area.width(), area.height()}, blending_.Value(), snapshot_.Pixels(),
+                     {inWindow.left + area.left, inWindow.top + area.top});
+        back.Draw(*dc, area.left, area.top);
         return;
     }
     TCanvasBinding binding(canvas_, *dc);
