@@ -152,9 +152,6 @@ public:
     void PaintFrame();
     // Keeps the client size across a frame change: the window grows or shrinks instead.
     void KeepClientSize();
-    // The screen behind the window as last taken, which the translucent frame and background
-    // show through.
-    const TZelBackgroundSnapshot& Snapshot() const { return snapshot_; }
 
     static constexpr std::uint32_t kHoverInterval = 400;
 
@@ -255,6 +252,7 @@ private:
     std::unique_ptr<TZelBitmap> persistentBuffer_;
     bool formShown_ = false;
     bool renderingShowImage_ = false;
+    // The screen behind the window as last taken, which the translucent frame and background show.
     TZelBackgroundSnapshot snapshot_;
     bool keepingClientSize_ = false;
     int minimizeHandler_ = 0;
