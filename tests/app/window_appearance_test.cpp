@@ -1,5 +1,5 @@
-// The main window's appearance on the virtual screen, and its frame painted translucent over the
-// desktop behind it.
+// The main window's appearance on the virtual screen, and the frames of the main and About windows
+// painted translucent over what was behind them.
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/Unit4.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/runtime_fixture.h"
 #include "skin/form/zel_form.h"
@@ -15,7 +16,7 @@ namespace {
 
 using plat::Pixel;
 
-class MainWindowAppearanceTest : public RuntimeTest {
+class WindowAppearanceTest : public RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
@@ -33,7 +34,7 @@ protected:
     Pixel ScreenAt(plat::Point p) const { return display->screen().row(p.y)[p.x] & 0xFFFFFF; }
 };
 
-TEST_F(MainWindowAppearanceTest, PlaysFromTheDesktopToTheSteadyWindow) {
+TEST_F(WindowAppearanceTest, PlaysFromTheDesktopToTheSteadyWindow) {
     // The screen at 0, 140 and 350 ms of the appearance, and as its last frame left it.
     std::map<std::uint64_t, std::vector<Pixel>> shots;
     std::uint64_t last = 0;
@@ -63,21 +64,40 @@ TEST_F(MainWindowAppearanceTest, PlaysFromTheDesktopToTheSteadyWindow) {
     EXPECT_EQ(shots[~0ull], ScreenPart(screen));
 }
 
-TEST_F(MainWindowAppearanceTest, FramePixelIsTheThemesFrameBlendedOverTheDesktop) {
-    Form1->Show();
-    pump();
-    const plat::Point caption{Form1->Left() + Form1->Width() / 2, Form1->Top() + 4};
-    const Pixel blended = ScreenAt(caption);
-    Form1->ZelForm1->Blending().SetEnabled(false);
-    Form1->ZelForm1->PaintFrame();
-    pump();
-    const Pixel frame = ScreenAt(caption);
-    const Pixel desktop = plat::HeadlessBackend::kDesktop;
+// The caption pixel of a shown window is the theme's frame pixel (painted again opaque) blended
+// by the plain rule over what the screen showed there before the window appeared.
+void ExpectCaptionBlendedOver(TForm& form, TZelForm& frame, Pixel behind, Pixel blended, plat::Point at,
+                              const plat::HeadlessBackend& display) {
+    const int value = frame.Blending().Value();
+    frame.Blending().SetEnabled(false);
+    frame.PaintFrame();
+    const Pixel opaque = display.screen().row(at.y)[at.x] & 0xFFFFFF;
     Pixel expected = 0;
     for (int shift = 0; shift < 24; shift += 8)
-        expected |= ((((frame >> shift) & 0xFF) * 229 + ((desktop >> shift) & 0xFF) * 26) >> 8) << shift;
-    EXPECT_NE(frame, blended);
-    EXPECT_EQ(blended, expected);
+        expected |= ((((opaque >> shift) & 0xFF) * Pixel(value) + ((behind >> shift) & 0xFF) * Pixel(255 - value)) >> 8)
+                    << shift;
+    EXPECT_NE(opaque, blended) << form.Name();
+    EXPECT_EQ(blended, expected) << form.Name();
+}
+
+TEST_F(WindowAppearanceTest, FramesAreTheThemesFrameBlendedOverWhatWasBehind) {
+    const plat::Point caption{512, 195};
+    const Pixel desktop = ScreenAt(caption);
+    ASSERT_EQ(desktop, plat::HeadlessBackend::kDesktop & 0xFFFFFF);
+    Form1->Show();
+    pump();
+    ASSERT_TRUE(plat::Rect::fromSize(Form1->Left(), Form1->Top(), Form1->Width(), 20).contains(caption));
+    // The About window opens centred over the main window, whose pixels show through its frame.
+    const plat::Point aboutCaption{512, (768 - Form4->Height()) / 2 + 5};
+    const Pixel mainWindow = ScreenAt(aboutCaption);
+    ASSERT_NE(mainWindow, desktop);
+    Form4->Show();
+    pump();
+    ASSERT_TRUE(plat::Rect::fromSize(Form4->Left(), Form4->Top(), Form4->Width(), 20).contains(aboutCaption));
+    ExpectCaptionBlendedOver(*Form4, *Form4->ZelForm1, mainWindow, ScreenAt(aboutCaption), aboutCaption, *display);
+    Form4->Hide();
+    pump();
+    ExpectCaptionBlendedOver(*Form1, *Form1->ZelForm1, desktop, ScreenAt(caption), caption, *display);
 }
 
 }  // namespace
