@@ -141,15 +141,24 @@ TEST_F(ZelMenu, APopupOpenedByThePointerHasNoCurrentItemForEnterOrRightButDownSe
 TEST_F(ZelMenu, MovingAlongTheBarSwitchesPopupsAndOnlyTheFirstPlaysItsEffect) {
     bar->PopupMenuOptions().Animation().SetEnabled(true);
     std::vector<bool> animated;
+    // The virtual time each popup took to open: the effect plays its 400 ms before the window shows.
+    std::vector<std::uint64_t> took;
+    std::uint64_t before = 0;
+    auto mark = [&] { before = display->nowMs(); };
     auto noteEffect = [&] {
+        took.push_back(display->nowMs() - before);
         const auto& levels = TZelItemView::OpenLevels();
         if (auto* window = dynamic_cast<TZelPopupWindow*>(&levels.back()->Control()))
             animated.push_back(window->PopupForm().Animate());
     };
-    Run({OnBar(file), Check(), noteEffect, MoveTo([this] { return BarCentre(*help); }), Wait(10), Check(), noteEffect,
-         MoveTo([this] { return BarCentre(*file); }), Wait(10), Check(), noteEffect});
+    Run({mark, OnBar(file), Check(), noteEffect, mark, MoveTo([this] { return BarCentre(*help); }), Wait(10), Check(),
+         noteEffect, mark, MoveTo([this] { return BarCentre(*file); }), Wait(10), Check(), noteEffect});
     EXPECT_EQ(seen, (std::vector<std::string>{"Файл > Выход", "Справка > ·", "Файл > ·"}));
     EXPECT_EQ(animated, (std::vector<bool>{true, false, false}));
+    ASSERT_EQ(took.size(), 3u);
+    EXPECT_GE(took[0], 400u);
+    EXPECT_LT(took[1], 100u);
+    EXPECT_LT(took[2], 100u);
 }
 
 TEST_F(ZelMenu, EscapeClosesThePopupKeepingTheBarItemThenEndsMenuMode) {

@@ -67,6 +67,9 @@ at() { read -r x y width height <<< "$(geometry "$id")"; [ "$x" -eq "$1" ] && [ 
 xdotool windowmove --sync "$id" 200 150
 poll 5 at 200 150 || fail "the window is not where it was moved: $x,$y"
 echo "after windowmove: $x,$y ${width}x$height"
+# The move repaints the translucent window over the screen read anew behind it; the drag below
+# comes as one burst, so it waits until that repaint is done.
+sleep 0.5
 
 # A caption drag by 50, 60 moves the window by as much: the program knows where it really is.
 xdotool mousemove 260 162 mousedown 1 mousemove 280 182 mousemove 300 202 mousemove 310 222 mouseup 1

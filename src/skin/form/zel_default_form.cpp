@@ -6,6 +6,7 @@
 #include "platform/os/metrics.h"
 #include "runtime/Application.h"
 #include "runtime/ClassRegistry.h"
+#include "skin/bitmap/zel_bitmap.h"
 #include "skin/zel_messages.h"
 
 namespace {
@@ -224,7 +225,7 @@ void TZelDefaultForm::DispatchMessage(TMessage& message, bool& handled) {
             message.Result = 1;
             return;
         case msg::Paint:
-            if (!formShown_) {
+            if (!formShown_ && !renderingShowImage_) {
                 formShown_ = true;
                 if (OnFormShown) OnFormShown(this);
             }
@@ -313,14 +314,20 @@ void TZelDefaultForm::Activation(bool active) {
 // --- Size limits and the window's place ---
 
 void TZelDefaultForm::PositionChanging(plat::WindowPos& pos) {
-    if (pos.flags & plat::swp::NoSize) return;
-    const plat::Size most = MaxTrackSize(), least = MinTrackSize();
-    pos.cx = std::min(pos.cx, most.cx);
-    pos.cy = std::min(pos.cy, most.cy);
-    if (windowState_ != TZelWindowState::wsMinimized && windowState_ != TZelWindowState::wsRollup) {
-        pos.cx = std::max(pos.cx, least.cx);
-        pos.cy = std::max(pos.cy, least.cy);
+    if (!(pos.flags & plat::swp::NoSize)) {
+        const plat::Size most = MaxTrackSize(), least = MinTrackSize();
+        pos.cx = std::min(pos.cx, most.cx);
+        pos.cy = std::min(pos.cy, most.cy);
+        if (windowState_ != TZelWindowState::wsMinimized && windowState_ != TZelWindowState::wsRollup) {
+            pos.cx = std::max(pos.cx, least.cx);
+            pos.cy = std::max(pos.cy, least.cy);
+        }
     }
+    CaptureBackground(pos);
+    // The appearance plays while the window is still hidden, so that the screen behind it is
+    // read before the window covers it.
+    if ((pos.flags & plat::swp::ShowWindow) && !pendingState_ && !plat::isVisible(Window()))
+        StartShowEffect({pos.x, pos.y});
 }
 
 void TZelDefaultForm::PositionChanged(const plat::WindowPos& pos) {
@@ -329,7 +336,6 @@ void TZelDefaultForm::PositionChanged(const plat::WindowPos& pos) {
         UpdateRegion();
         if (OnResize) OnResize(this);
     }
-    if ((pos.flags & plat::swp::ShowWindow) && !pendingState_) StartShowEffect();
 }
 
 // What the display may let the user do: a frame that does not size by its edges keeps its size.
@@ -378,9 +384,52 @@ void TZelDefaultForm::TakeBounds(const plat::Rect& r) {
 
 void TZelDefaultForm::UpdateRegion() { plat::setWindowRegion(Window(), CreateWindowRegion(), true); }
 
-// The window's show effect starts here once effects are part of the skin; until then the settings
-// are only kept.
-void TZelDefaultForm::StartShowEffect() {}
+void TZelDefaultForm::CaptureBackground(plat::WindowPos& pos) {
+    if (!blending_.Enabled() || !Attached() || keepingClientSize_ || IsLoading()) return;
+    // The platform repaints the window at its new place instead of moving its old, see-through pixels.
+    pos.flags |= plat::swp::NoCopyBits;
+    const bool placed = !(pos.flags & plat::swp::NoMove) || !(pos.flags & plat::swp::NoSize);
+    // A hidden window covers nothing: the whole screen under it is read afresh.
+    if (!plat::isVisible(Window())) snapshot_.Forget();
+    if (placed || (pos.flags & plat::swp::ShowWindow)) snapshot_.Capture(plat::Rect::fromSize(pos.x, pos.y, pos.cx, pos.cy));
+}
+
+void TZelDefaultForm::StartShowEffect(plat::Point at) {
+    const plat::HWnd h = Window();
+    if (!animation_.Enabled() || !h || !Attached() || !form_ || IsLoading()) return;
+    // Windows uncovered before reach the screen first: they are what the appearance starts from.
+    plat::paintPending();
+    const plat::Rect window = plat::windowRect(h);
+    const plat::Rect screenRect = plat::Rect::fromSize(at.x, at.y, window.width(), window.height());
+    snapshot_.Forget();
+    snapshot_.Capture(screenRect);
+    if (snapshot_.Pixels().Empty()) return;
+    TZelBitmap start, image;
+    snapshot_.CopyTo(start);
+    image.SetSize(screenRect.width(), screenRect.height());
+    RenderWindow(image);
+    image.SetAlpha(255);
+    image.SetTransparentColor(zel::kKeyColor);
+    if (const std::optional<plat::Region> shape = CreateWindowRegion()) ZelKeyOutside(image, *shape);
+    ZelPlayOnScreen(start, image, at, animation_.Rec());
+}
+
+void TZelDefaultForm::RenderWindow(TZelBitmap& image) {
+    const bool active = activeLook_;
+    renderingShowImage_ = true;
+    activeLook_ = true;
+    try {
+        ComposeFrame(image);
+        activeLook_ = active;
+        const plat::Rect client = plat::clientRectInWindow(Window());
+        ZelPaintControlInto(*form_, image, {client.left, client.top});
+    } catch (...) {
+        activeLook_ = active;
+        renderingShowImage_ = false;
+        throw;
+    }
+    renderingShowImage_ = false;
+}
 
 void TZelDefaultForm::KeepClientSize() {
     using namespace plat;
@@ -414,6 +463,30 @@ void TZelDefaultForm::EraseBackground(plat::Dc* dc) {
     if (OnPaint && !IsLoading() && form_) {
         TCanvasBinding binding(form_->Canvas(), *dc);
         OnPaint(this);
+        return;
+    }
+    if (Translucent()) {
+        // Only the part being painted is composed: a transparent control asks for the background
+        // under itself alone, and many of them do so on every repaint.
+        const plat::Rect area = dc->clipBox().intersect(client);
+        if (area.empty()) return;
+        plat::Bitmap pixels(area.width(), area.height());
+        plat::Dc drawn;
+        drawn.selectBitmap(&pixels);
+        drawn.setOrigin({-area.left, -area.top});
+        {
+            TCanvasBinding binding(canvas_, drawn);
+            DrawClientBackground(canvas_, client);
+        }
+        drawn.selectBitmap(nullptr);
+        TZelBitmap back;
+        back.SetSize(area.width(), area.height());
+        if (back.Empty()) return;
+        for (int y = 0; y < area.height(); ++y) std::copy_n(pixels.surface().row(y), area.width(), back.ScanLine(y));
+        const plat::Rect inWindow = plat::clientRectInWindow(Window());
+        ZelBlendOver(back, {0, 0, area.width(), area.height()}, blending_.Value(), snapshot_.Pixels(),
+                     {inWindow.left + area.left, inWindow.top + area.top});
+        back.Draw(*dc, area.left, area.top);
         return;
     }
     TCanvasBinding binding(canvas_, *dc);

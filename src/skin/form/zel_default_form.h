@@ -22,6 +22,7 @@
 #include "skin/form/zel_system_menu.h"
 #include "skin/controls/zel_window_options.h"
 #include "skin/effects/zel_animation.h"
+#include "skin/effects/zel_window_appearance.h"
 #include "skin/themes/zel_theme.h"
 #include "skin/zel_messages.h"
 
@@ -193,7 +194,15 @@ private:
     bool Allowed(const TZelActionEvent& event);
     void TakeBounds(const plat::Rect& screenRect);
     void UpdateRegion();
-    void StartShowEffect();
+    // Takes the screen behind the window at its new place before it moves or shows.
+    void CaptureBackground(plat::WindowPos& pos);
+    // Plays the appearance at the window's screen place, before the window shows itself.
+    void StartShowEffect(plat::Point at);
+    // The frame as the window shows it, over the snapshot where translucent.
+    void ComposeFrame(TZelBitmap& image);
+    // The window as it will look once shown: frame, client background and every control.
+    void RenderWindow(TZelBitmap& image);
+    bool Translucent() const { return blending_.Enabled() && !snapshot_.Pixels().Empty(); }
     plat::Point WindowPoint(plat::Point screen) const;
     // The menu bar's part: a shortcut key offered to it, and keyboard activation (Alt, F10, or
     // Alt with a character); each true when the menu bar took it.
@@ -244,6 +253,9 @@ private:
     TCanvas canvas_;
     std::unique_ptr<TZelBitmap> persistentBuffer_;
     bool formShown_ = false;
+    bool renderingShowImage_ = false;
+    // The screen behind the window as last taken, which the translucent frame and background show.
+    TZelBackgroundSnapshot snapshot_;
     bool keepingClientSize_ = false;
     int minimizeHandler_ = 0;
     int shortCutHandler_ = 0;

@@ -76,6 +76,16 @@ void TZelDefaultForm::DrawClientBackground(TCanvas& canvas, const plat::Rect& re
     ZelCanvasDc(canvas).fillRect(rect, WindowColor());
 }
 
+void TZelDefaultForm::ComposeFrame(TZelBitmap& image) {
+    DrawFrameOrPlain(image.Canvas());
+    if (!Translucent()) return;
+    const plat::Rect frame = FrameRect();
+    const plat::Rect c = plat::clientRectInWindow(Window());
+    for (const plat::Rect& strip : {plat::Rect{0, 0, frame.right, c.top}, plat::Rect{0, c.bottom, frame.right, frame.bottom},
+                                    plat::Rect{0, c.top, c.left, c.bottom}, plat::Rect{c.right, c.top, frame.right, c.bottom}})
+        ZelBlendOver(image, strip, blending_.Value(), snapshot_.Pixels(), {0, 0});
+}
+
 void TZelDefaultForm::PaintFrame() {
     const plat::HWnd h = Window();
     if (paintSuspended_ || !h || !Attached()) return;
@@ -91,6 +101,14 @@ void TZelDefaultForm::PaintFrame() {
     dc->excludeClipRect(client);
     TCanvasBinding binding(canvas_, *dc);
 
+    // A translucent frame is always composed whole: every pixel is blended over the screen behind.
+    if (Translucent()) {
+        TZelBitmap composed;
+        composed.SetSize(whole.width(), whole.height());
+        ComposeFrame(composed);
+        composed.Draw(*dc, 0, 0);
+        return;
+    }
     if (performance_ == TZelFormPerformance::pfPersistentBuffer) {
         if (!persistentBuffer_) persistentBuffer_ = std::make_unique<TZelBitmap>();
         if (persistentBuffer_->Width() < whole.width() || persistentBuffer_->Height() < whole.height())

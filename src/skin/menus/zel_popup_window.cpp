@@ -6,6 +6,8 @@
 #include "skin/menus/zel_item.h"
 #include "skin/menus/zel_menu_paint.h"
 #include "skin/menus/zel_popup_menu_options.h"
+#include "skin/bitmap/zel_bitmap.h"
+#include "skin/effects/zel_window_appearance.h"
 
 namespace {
 
@@ -64,7 +66,22 @@ void TZelPopupWindow::SizeToItems() {
 
 void TZelPopupWindow::ShowAt(plat::Point topLeft) {
     SetBounds(topLeft.x, topLeft.y, Width(), Height());
+    if (form_->Animate() && form_->Animation().Enabled()) PlayAppearance(topLeft);
     SetVisible(true);
+}
+
+// Played before the window maps: its last frame is the window's own picture, so nothing pops in.
+void TZelPopupWindow::PlayAppearance(plat::Point topLeft) {
+    HandleNeeded();
+    TZelBitmap image, start;
+    image.SetSize(Width(), Height());
+    if (image.Empty()) return;
+    ZelPaintControlInto(*this, image, {0, 0});
+    image.SetAlpha(255);
+    TZelBackgroundSnapshot behind;
+    behind.Capture(plat::Rect::fromSize(topLeft.x, topLeft.y, Width(), Height()));
+    behind.CopyTo(start);
+    ZelPlayOnScreen(start, image, topLeft, form_->Animation().Rec());
 }
 
 void TZelPopupWindow::PaintWindow(plat::Dc& dc) {
@@ -133,6 +150,7 @@ void ZelPopupLevel(TZelItem& item, TZelItemView* parent, TZelMenuSession& sessio
     if (TZelPopupMenuOptions* options = item.PopupOptions()) {
         window.PopupForm().Blending().Assign(options->Blending());
         window.PopupForm().Shadow().Assign(options->Shadow());
+        window.PopupForm().Animation().Assign(options->Animation());
         // Only the first popup since the menu was activated appears with the effect, unless the
         // level belongs to a menu of its own.
         window.PopupForm().SetAnimate(options->Animation().Enabled() &&

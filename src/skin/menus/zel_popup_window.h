@@ -7,6 +7,7 @@
 #include "runtime/Forms.h"
 #include "skin/menus/zel_item_view.h"
 #include "skin/controls/zel_window_options.h"
+#include "skin/effects/zel_animation.h"
 
 class TZelCustomThemeLink;
 class TZelItem;
@@ -23,6 +24,7 @@ public:
     void SetThemeLink(TZelCustomThemeLink* v) { themeLink_ = v; }
     TZelBlending& Blending() { return blending_; }
     TZelShadow& Shadow() { return shadow_; }
+    TZelAnimation& Animation() { return animation_; }
     // Whether the window's show effect plays (set for the first popup of a menu).
     bool Animate() const { return animate_; }
     void SetAnimate(bool v) { animate_ = v; }
@@ -34,6 +36,7 @@ private:
     TZelCustomThemeLink* themeLink_ = nullptr;
     TZelBlending blending_;
     TZelShadow shadow_;
+    TZelAnimation animation_;
     bool animate_ = false;
 };
 
@@ -47,7 +50,8 @@ public:
     TZelPopupForm& PopupForm() { return *form_; }
     // Lays the items out and sizes the window to them and the frame's margins (and shadow).
     void SizeToItems();
-    // Shows the window at its place without activating it or changing the stacking order.
+    // Shows the window at its place without activating it or changing the stacking order, first
+    // playing its appearance over the screen when the frame says so.
     void ShowAt(plat::Point topLeft);
 
     void WndProc(TMessage& message) override;
@@ -58,6 +62,8 @@ protected:
     void EraseBackground(plat::Dc& dc) override;
 
 private:
+    void PlayAppearance(plat::Point topLeft);
+
     plat::HWnd ownerWindow_;
     std::unique_ptr<TZelPopupForm> form_;
     std::unique_ptr<TZelPopupView> view_;

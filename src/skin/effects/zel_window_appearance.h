@@ -1,0 +1,44 @@
+// What a window's appearance and translucency are made of: the screen pixels behind the window,
+// the blend of a window's pixels over them, and the appearance played on the screen.
+#pragma once
+#include <memory>
+
+#include "platform/draw/region.h"
+#include "platform/types.h"
+
+class TZelBitmap;
+class TZelAnimationRec;
+class TWinControl;
+
+// The screen behind a window's rectangle as it was when last taken. A new rectangle that overlaps
+// the last one reads only the strips it adds from the screen: under the overlap the screen shows
+// the window itself, so the old pixels are the true ones there.
+class TZelBackgroundSnapshot {
+public:
+    TZelBackgroundSnapshot();
+    ~TZelBackgroundSnapshot();
+    void Capture(const plat::Rect& screenRect);
+    // The next capture reads its whole rectangle from the screen.
+    void Forget() { rect_ = {}; }
+    // Empty until the first capture.
+    const TZelBitmap& Pixels() const { return *pixels_; }
+    const plat::Rect& ScreenRect() const { return rect_; }
+    // The pixels into a bitmap of their size.
+    void CopyTo(TZelBitmap& into) const;
+
+private:
+    std::unique_ptr<TZelBitmap> pixels_;
+    plat::Rect rect_;
+};
+
+// Blends the area of image at the opacity (0..255) over behind, where the image's top-left lies
+// at behindAt; the result is opaque.
+void ZelBlendOver(TZelBitmap& image, const plat::Rect& area, int opacity, const TZelBitmap& behind,
+                  plat::Point behindAt);
+// Paints the control with all its children into the image with its top-left at the point.
+void ZelPaintControlInto(TWinControl& control, TZelBitmap& image, plat::Point at);
+// Every pixel outside the shape becomes the key colour, so that it shows what lies behind.
+void ZelKeyOutside(TZelBitmap& image, const plat::Region& shape);
+// Plays the animation on the screen at the point, from start to image; returns after the last
+// frame. Nothing plays when the effect is unknown or the two differ in size.
+void ZelPlayOnScreen(TZelBitmap& start, TZelBitmap& image, plat::Point at, TZelAnimationRec& animation);
