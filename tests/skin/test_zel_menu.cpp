@@ -161,6 +161,19 @@ TEST_F(ZelMenu, MovingAlongTheBarSwitchesPopupsAndOnlyTheFirstPlaysItsEffect) {
     EXPECT_LT(took[2], 100u);
 }
 
+// Keys typed while the first popup plays its effect wait for the popup, as they would for a popup
+// that opens at once: none reaches the window under the menu.
+TEST_F(ZelMenu, KeysTypedWhileThePopupAppearsReachThePopup) {
+    bar->PopupMenuOptions().Animation().SetEnabled(true);
+    const Step openAndChoose = [this] {
+        Click([this] { return BarCentre(*help); })();
+        PressKey(plat::vk::Up);
+        PressKey(plat::vk::Return);
+    };
+    Run({openAndChoose, Check()});
+    EXPECT_EQ(clicked, std::vector<std::string>{"О программе"});
+}
+
 TEST_F(ZelMenu, EscapeClosesThePopupKeepingTheBarItemThenEndsMenuMode) {
     Run({OnBar(help), Key(plat::vk::Escape), Check(), Wait(600), Check(), Key(plat::vk::Escape), Check()});
     // Resting on the bar after Escape does not reopen the popup.

@@ -30,6 +30,7 @@ TEST(CatalogueSource, RefusalsNameTheFileLineAndCharacter) {
         {"без косой черты\n", "", "index.txt:1: the header must be provider/description"},
         {"a/b\nИмя\n", "", "index.txt:2: expected \"name id\""},
         {"a/b\nИмя 0\n", "", "index.txt:2: the id must be"},
+        {"a/b\nИмя 1\n", "", "1.txt: empty, the meaning of the name is missing"},
         {"a/b\nИмя 1\nДругое 1\n", "x", "index.txt:3: duplicate id 1"},
         {"a/b\nИмя 1\nДругое 2\n", "x", "index.txt:3: the entry file 2.txt is missing"},
         // The third character of line 2 is a Greek letter, which the code page lacks.

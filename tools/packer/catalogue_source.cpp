@@ -110,7 +110,10 @@ std::vector<ArchiveMember> readArchiveSource(const std::filesystem::path& folder
         const auto entryFile = folder / (id + ".txt");
         if (!std::filesystem::exists(entryFile))
             throw SourceError(where(indexFile, i + 1) + "the entry file " + entryFile.filename().string() + " is missing");
-        members.push_back({id + ".txt", toCp1251CrLf(splitLines(readFile(entryFile)), entryFile)});
+        const auto entry = splitLines(readFile(entryFile));
+        // An empty meaning would show as nothing at all in the program: surely a file left unwritten.
+        if (entry.empty()) throw SourceError(entryFile.string() + ": empty, the meaning of the name is missing");
+        members.push_back({id + ".txt", toCp1251CrLf(entry, entryFile)});
     }
     members[0].content = toCp1251CrLf(index, indexFile);
     return members;

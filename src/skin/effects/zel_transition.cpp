@@ -185,6 +185,18 @@ void RunTransition(TCanvas* canvas, int x, int y, TZelBitmap* a, TZelBitmap* b, 
     }
 }
 
+void RunTransitionHoldingInput(TCanvas* canvas, int x, int y, TZelBitmap* a, TZelBitmap* b,
+                               TZelAnimationRec* animation) {
+    const int slot = StartTransition(canvas, x, y, a, b, animation, -1);
+    while (IsTransitionActive(slot)) {
+        plat::Message m;
+        while (IsTransitionActive(slot) && (plat::peekMessage(m, plat::PeekFlags::Remove, plat::msg::Timer, plat::msg::Timer) ||
+                                            plat::peekMessage(m, plat::PeekFlags::Remove, plat::msg::Paint, plat::msg::Paint)))
+            plat::dispatchMessage(m);
+        if (IsTransitionActive(slot)) plat::waitForTimer();
+    }
+}
+
 void StopTransition(int slot, bool drawFinal) {
     TransitionSlot* target = SlotAt(slot);
     if (!target || !target->Active || !target->StartImage || !target->FinalImage || !target->Work) return;

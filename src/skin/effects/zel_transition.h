@@ -17,6 +17,11 @@ int StartTransition(TCanvas* canvas, int x, int y, TZelBitmap* a, TZelBitmap* b,
                     int slot = -1);
 // Starts in a free slot and handles the application's messages until the last frame is drawn.
 void RunTransition(TCanvas* canvas, int x, int y, TZelBitmap* a, TZelBitmap* b, TZelAnimationRec* animation);
+// The same, but only timers and paints are handled meanwhile: keys and clicks stay queued for
+// whoever takes input next (a popup menu's own loop, once it is open), so none is lost to the
+// window under it while it appears.
+void RunTransitionHoldingInput(TCanvas* canvas, int x, int y, TZelBitmap* a, TZelBitmap* b,
+                               TZelAnimationRec* animation);
 // Ends the slot's transition, first drawing the whole final image when asked and the canvas has a
 // device context.
 void StopTransition(int slot, bool drawFinal);

@@ -106,10 +106,14 @@ void ZelKeyOutside(TZelBitmap& image, const plat::Region& shape) {
     for (const plat::Rect& r : outside.rects()) image.FillRect(r, zel::kKeyColor);
 }
 
-void ZelPlayOnScreen(TZelBitmap& start, TZelBitmap& image, plat::Point at, TZelAnimationRec& animation) {
+void ZelPlayOnScreen(TZelBitmap& start, TZelBitmap& image, plat::Point at, TZelAnimationRec& animation,
+                     TZelInputWhilePlaying input) {
     ScreenDcScope screen;
     if (!screen.dc()) return;
     TCanvas canvas;
     TCanvasBinding binding(canvas, *screen.dc());
-    RunTransition(&canvas, at.x, at.y, &start, &image, &animation);
+    if (input == TZelInputWhilePlaying::Hold)
+        RunTransitionHoldingInput(&canvas, at.x, at.y, &start, &image, &animation);
+    else
+        RunTransition(&canvas, at.x, at.y, &start, &image, &animation);
 }

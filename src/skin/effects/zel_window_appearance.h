@@ -40,5 +40,8 @@ void ZelPaintControlInto(TWinControl& control, TZelBitmap& image, plat::Point at
 // Every pixel outside the shape becomes the key colour, so that it shows what lies behind.
 void ZelKeyOutside(TZelBitmap& image, const plat::Region& shape);
 // Plays the animation on the screen at the point, from start to image; returns after the last
-// frame. Nothing plays when the effect is unknown or the two differ in size.
-void ZelPlayOnScreen(TZelBitmap& start, TZelBitmap& image, plat::Point at, TZelAnimationRec& animation);
+// frame. Nothing plays when the effect is unknown or the two differ in size. Holding input leaves
+// keys and clicks queued meanwhile (a popup menu takes them once it is open).
+enum class TZelInputWhilePlaying { Handle, Hold };
+void ZelPlayOnScreen(TZelBitmap& start, TZelBitmap& image, plat::Point at, TZelAnimationRec& animation,
+                     TZelInputWhilePlaying input = TZelInputWhilePlaying::Handle);

@@ -81,7 +81,7 @@ void TZelPopupWindow::PlayAppearance(plat::Point topLeft) {
     TZelBackgroundSnapshot behind;
     behind.Capture(plat::Rect::fromSize(topLeft.x, topLeft.y, Width(), Height()));
     behind.CopyTo(start);
-    ZelPlayOnScreen(start, image, topLeft, form_->Animation().Rec());
+    ZelPlayOnScreen(start, image, topLeft, form_->Animation().Rec(), TZelInputWhilePlaying::Hold);
 }
 
 void TZelPopupWindow::PaintWindow(plat::Dc& dc) {
