@@ -20,7 +20,7 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 pids=($wm $xvfb)
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-poll 10 managed || { echo "FAIL: openbox did not start"; exit 1; }
+poll 20 managed || { echo "FAIL: openbox did not start"; exit 1; }
 
 cp -a "$dist"/. "$work"/ 2>/dev/null || true
 cp "$program" "$work/narvil"

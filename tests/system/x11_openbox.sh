@@ -5,6 +5,7 @@
 # ends the program with code 0. Arguments: the program, the program folder.
 set -uo pipefail
 program=$1 dist=$2
+source "$(dirname "$0")/lib/x11.bash"
 [ -n "${NARVIL_TEST_DISPLAY:-}" ] || { echo "no test display (run through scripts/test.sh)"; exit 77; }
 for tool in Xvfb openbox xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "$tool missing"; exit 1; }
@@ -24,9 +25,11 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$work/display")"
-openbox >/dev/null 2>&1 &
+openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+# A loaded machine can take seconds to start the manager; the checks below need it running.
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+poll 20 managed || { echo "FAIL: openbox did not start"; exit 1; }
 
 cp -a "$dist"/. "$work"/ 2>/dev/null || true
 cp "$program" "$work/narvil"
@@ -36,11 +39,6 @@ pid=$!
 pids+=($pid)
 
 fail() { echo "$1"; cat out.log; exit 1; }
-# Runs a command until it succeeds, for at most $1 seconds; fails when it never did.
-poll() {
-  local deadline=$(( $(date +%s) + $1 )); shift
-  until "$@"; do [ "$(date +%s)" -le "$deadline" ] || return 1; sleep 0.05; done
-}
 # "Position: X,Y (screen: 0)" and "Geometry: WxH" of a window.
 geometry() { xdotool getwindowgeometry "$1" | tr -s ' ' | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p;s/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p' | tr '\n' ' '; }
 

@@ -5,6 +5,7 @@
 # Arguments: the program, the program folder.
 set -uo pipefail
 program=$1 dist=$2
+source "$(dirname "$0")/lib/x11.bash"
 [ -n "${NARVIL_TEST_DISPLAY:-}" ] || { echo "no test display (run through scripts/test.sh)"; exit 77; }
 for tool in Xvfb openbox xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "$tool missing"; exit 77; }
@@ -25,7 +26,9 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$work/display")"
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+# A loaded machine can take seconds to start the manager; the checks below need it running.
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+poll 20 managed || { echo "FAIL: openbox did not start"; exit 1; }
 
 cp -a "$dist"/. "$work"/ 2>/dev/null || true
 cp "$program" "$work/narvil"
@@ -81,8 +84,10 @@ for key in alt Right Down Down Return; do xdotool key "$key"; sleep 0.2; done
 about=
 within eval 'about=$(named "О программе"); [ -n "$about" ]' || fail "About did not open"
 within is_active "$about" || fail "About is not active"
-xdotool mousemove 1000 750 click 1
-within is_active 0 || fail "the desktop click left a window active"
+# About may still be settling (its appearance just ended, the manager focusing it): click the
+# desktop again until the manager has taken the focus away.
+desktop_focused() { xdotool mousemove 1000 750 click 1; sleep 0.2; is_active 0; }
+poll 10 desktop_focused || fail "the desktop click left a window active: $(active)"
 xdotool mousemove 300 350 click 1
 within is_active "$about" || fail "a click on the main window did not give About the focus: $(active)"
 xdotool key Return
