@@ -7,14 +7,11 @@ set -uo pipefail
 dist=$2 source=$3
 program=$dist/narvil
 fail() { echo "FAIL: $*"; exit 1; }
-[ -x "$program" ] && [ -x "$dist/Rar.exe" ] && ls "$dist"/*.oop >/dev/null 2>&1 && command -v 7zz >/dev/null || { echo "skip: no program folder or 7zz"; exit 77; }
+source "$(dirname "$0")/lib/headless.bash"
+need_program_folder
 
-# The program folder is found from the program's own file, whatever the current folder.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_temp_folder
 
-source "$(dirname "$0")/lib/dump.bash"
 # The name at row $2 of a list line $1.
 item() { echo "$1" | sed -n 's/.* items=\["\(.*\)"\]$/\1/p' | sed 's/","/\n/g' | sed -n "$(( $2 + 1 ))p"; }
 

@@ -46,7 +46,7 @@ run() {  # script
   (cd "$home" && printf '%b' "$1" | "${as_user[@]}" env HOME="$home" XDG_DATA_HOME="$home/data" \
      XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config" "$usr/bin/narvil" --headless --script - 2>&1)
 }
-source "$(dirname "$0")/lib/dump.bash"
+source "$(dirname "$0")/lib/headless.bash"
 
 names=0
 for index in "$dist"/../../data/*/index.txt; do names=$(( names + $(wc -l < "$index") - 1 )); done

@@ -5,8 +5,8 @@
 set -uo pipefail
 dist=$2 source=$3
 fail() { echo "FAIL: $*"; exit 1; }
-[ -x "$dist/narvil" ] && [ -x "$dist/Rar.exe" ] && ls "$dist"/*.oop >/dev/null 2>&1 && command -v 7zz >/dev/null \
-  || { echo "skip: no program folder or 7zz"; exit 77; }
+source "$(dirname "$0")/lib/headless.bash"
+need_program_folder
 
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
@@ -16,7 +16,6 @@ unset XDG_DATA_HOME XDG_CACHE_HOME
 # Folders that cannot be written stop no one running as root: then the program runs as nobody.
 as_user() { if [ "$(id -u)" -eq 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; else "$@"; fi; }
 
-source "$(dirname "$0")/lib/dump.bash"
 names_in() { local n=0 index; for index in "$@"; do n=$(( n + $(wc -l < "$index") - 1 )); done; echo $n; }
 # A dump before the build, one after it and one after a click on the third name.
 tour() { printf 'dump\nwait 800\ndump\nclick Form1.ZelListBox1 20 40\nwait 20\ndump\nquit\n' | "$@" --headless --script - 2>&1; }

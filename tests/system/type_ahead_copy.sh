@@ -7,13 +7,11 @@ set -uo pipefail
 dist=$2
 program=$dist/narvil
 fail() { echo "FAIL: $*"; exit 1; }
-[ -x "$program" ] && [ -x "$dist/Rar.exe" ] && ls "$dist"/*.oop >/dev/null 2>&1 && command -v 7zz >/dev/null || { echo "skip: no program folder or 7zz"; exit 77; }
+source "$(dirname "$0")/lib/headless.bash"
+need_program_folder
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_temp_folder
 
-source "$(dirname "$0")/lib/dump.bash"
 # The row of the first name that begins with $1 in the name list of dump $2.
 first_with() { echo "$2" | grep '^Form1.ZelListBox1 ' | items | grep -n "^$1" | head -n 1 | cut -d: -f1 | awk '{print $1 - 1}'; }
 

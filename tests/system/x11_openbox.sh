@@ -11,32 +11,7 @@ for tool in Xvfb openbox xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "$tool missing"; exit 1; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A private server, so that no other test's windows are managed or found.
-exec 3> >(cat > "$work/display")
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-# A loaded machine can take seconds to start the manager; the checks below need it running.
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-poll 20 managed || { echo "FAIL: openbox did not start"; exit 1; }
-
-cp -a "$dist"/. "$work"/ 2>/dev/null || true
-cp "$program" "$work/narvil"
-cd "$work"
-./narvil > out.log 2>&1 &
-pid=$!
-pids+=($pid)
+start_program_under_openbox
 
 fail() { echo "$1"; cat out.log; exit 1; }
 # "Position: X,Y (screen: 0)" and "Geometry: WxH" of a window.

@@ -27,3 +27,28 @@ wait_for_main_window() {
   done
   fail "the main window did not appear"
 }
+
+# Starts a copy of the program folder in a temporary folder ($work, made current), with the program
+# $program, on an X server of its own ($DISPLAY) under openbox, so that no other test's windows are
+# managed or found; $pid is the program's process. Everything started ends with the script.
+start_program_under_openbox() {
+  work=$(mktemp -d)
+  pids=()
+  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+  exec 3> >(cat > "$work/display")
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  openbox --sm-disable >/dev/null 2>&1 &
+  pids+=($!)
+  # A loaded machine can take seconds to start the manager; the checks need it running.
+  managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  poll 20 managed || { echo "FAIL: openbox did not start"; exit 1; }
+  cp -a "$dist"/. "$work"/ 2>/dev/null || true
+  cp "$program" "$work/narvil"
+  cd "$work" || exit 1
+  ./narvil > out.log 2>&1 &
+  pid=$!
+  pids+=($pid)
+}
