@@ -8,10 +8,6 @@
 
 namespace zeleffect {
 
-// The program never leaves the default rounding mode, so rounding in the current mode is
-// RoundHalfEven without the cost of saving and restoring the floating-point environment.
-int RoundToInt(long double x) { return int(std::llrint(x)); }
-
 long double GridDiagonal(int width, int height) {
     return std::sqrt((long double)width * width + (long double)height * height);
 }
@@ -28,7 +24,7 @@ std::uint8_t TZelSeries::operator()(int k) const {
         case TZelEdge::Smooth: break;
     }
     if (p_ == 100) return 255;
-    return std::uint8_t(std::clamp(MulDiv(RoundToInt(2.0L * p_ - k * step_), 255, 100), 0, 255));
+    return std::uint8_t(std::clamp(MulDiv(RoundHalfEven(2.0L * p_ - k * step_), 255, 100), 0, 255));
 }
 
 TZelAspect::TZelAspect(int width, int height) {

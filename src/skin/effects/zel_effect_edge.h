@@ -48,7 +48,4 @@ void DrawInverted(TZelFamilyProc out, std::uint8_t* mask, int width, int height,
 // The length of the grid's diagonal in cells.
 long double GridDiagonal(int width, int height);
 
-// Round to nearest, ties to even, as an int.
-int RoundToInt(long double x);
-
 }  // namespace zeleffect

@@ -15,10 +15,7 @@ std::uint32_t NextRandom(std::uint32_t& seed, std::uint32_t n) {
 }
 }  // namespace
 
-long double RoundHalfEven(long double x) {
-    // The default rounding mode is to nearest, ties to even; the program never changes it.
-    return std::nearbyintl(x);
-}
+int RoundHalfEven(long double x) { return int(std::llrint(x)); }
 
 int FadeValue(int p) { return MulDiv(p, 255, 100); }
 

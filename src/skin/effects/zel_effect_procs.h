@@ -25,8 +25,10 @@ using TEffectManualProc = void (*)(TZelBitmap& work, TZelBitmap& finalImage,
 
 namespace zeleffect {
 
-// Round to nearest, ties to even, on extended precision.
-long double RoundHalfEven(long double x);
+// Round to nearest, ties to even, on extended precision (the current rounding mode, which the
+// program never changes, so no floating-point environment is saved per call: the effects round
+// thousands of times a frame).
+int RoundHalfEven(long double x);
 // The fade value of progress p: MulDiv(p, 255, 100).
 int FadeValue(int p);
 

@@ -43,13 +43,13 @@ void SmoothDiagonalFronts(std::uint8_t* mask, int width, int height, int p, bool
     const double fx = tall ? double(width) / height : 1.0;
     const double fy = tall ? 1.0 : double(height) / width;
     const int limit = tall ? height : width;
-    const int d = MulDiv(RoundToInt(GridDiagonal(width, height)), p, 100);
+    const int d = MulDiv(RoundHalfEven(GridDiagonal(width, height)), p, 100);
     const long double s = d == 0 ? 2.0L * p : 2.0L * p / d;
     const TZelSeries value = TZelSeries::Ramp(p, s / 2);
     double ax = 0.0, ay = 0.0;
     const int last = std::min(2 * d, limit - 1);
     for (int k = 0; k <= last; ++k) {
-        const int rx = RoundToInt(ax), ry = RoundToInt(ay);
+        const int rx = RoundHalfEven(ax), ry = RoundHalfEven(ay);
         if (outward) {
             Line(mask, width, height, {0, height - 1 - ry}, {width - rx, 0}, value(k));
             Line(mask, width, height, {rx, height - 1}, {width - 1, ry}, value(k));
@@ -66,12 +66,12 @@ void SmoothDiagonalFronts(std::uint8_t* mask, int width, int height, int p, bool
 
 void FillFade(std::uint8_t* mask, int width, int height, int p) {
     if (p == 0) return;
-    std::memset(mask, RoundToInt(p / 100.0L * 255), std::size_t((long long)width * height));
+    std::memset(mask, RoundHalfEven(p / 100.0L * 255), std::size_t((long long)width * height));
 }
 
 void LinesDown(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
     if (p == 0) return;
-    const int n = edge == TZelEdge::Smooth ? MulDiv(RoundToInt(height * 1.5L), p, 100)
+    const int n = edge == TZelEdge::Smooth ? MulDiv(RoundHalfEven(height * 1.5L), p, 100)
                                            : MulDiv(p, height - 1, 100);
     const TZelSeries value(edge, p, n);
     for (int k = 0; k <= std::min(n, height - 1); ++k) FillRow(mask, width, height, k, value(k));
@@ -79,7 +79,7 @@ void LinesDown(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) 
 
 void LinesIn(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
     if (p == 0) return;
-    const int n = edge == TZelEdge::Smooth ? MulDiv(RoundToInt(0.8L * height), p, 100)
+    const int n = edge == TZelEdge::Smooth ? MulDiv(RoundHalfEven(0.8L * height), p, 100)
                                            : MulDiv(p, height / 2, 100);
     const TZelSeries value(edge, p, n);
     for (int k = 0; k <= std::min(n, height / 2); ++k) {
@@ -91,7 +91,7 @@ void LinesIn(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
 void LinesOut(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
     if (p == 0) return;
     const int cy = height / 2;
-    const int n = edge == TZelEdge::Smooth ? MulDiv(RoundToInt(0.8L * height), p, 100)
+    const int n = edge == TZelEdge::Smooth ? MulDiv(RoundHalfEven(0.8L * height), p, 100)
                                            : MulDiv(p, height / 2, 100);
     const TZelSeries value(edge, p, n);
     for (int k = 0; k <= std::min(n, cy); ++k) {
@@ -110,17 +110,17 @@ void LinesDiagonal(std::uint8_t* mask, int width, int height, int p, TZelEdge ed
         return;
     }
     const TZelAspect aspect(width, height);
-    const int n = MulDiv(p, RoundToInt(2.5L * GridDiagonal(width, height)), 100);
+    const int n = MulDiv(p, RoundHalfEven(2.5L * GridDiagonal(width, height)), 100);
     const TZelSeries value(edge, p, n);
     for (int k = 0; k <= n; ++k)
-        Line(mask, width, height, {0, RoundToInt(k * aspect.Fy)}, {RoundToInt(k * aspect.Fx), 0}, value(k));
+        Line(mask, width, height, {0, RoundHalfEven(k * aspect.Fy)}, {RoundHalfEven(k * aspect.Fx), 0}, value(k));
 }
 
 void LinesDiagonalIn(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
     if (p == 0) return;
     if (edge == TZelEdge::Smooth) return SmoothDiagonalFronts(mask, width, height, p, false);
     const std::uint8_t value = TZelSeries(edge, p, 0)(0);
-    const int ex = RoundToInt(p / 100.0L * (width - 1)), ey = RoundToInt(p / 100.0L * (height - 1));
+    const int ex = RoundHalfEven(p / 100.0L * (width - 1)), ey = RoundHalfEven(p / 100.0L * (height - 1));
     MajorExtentLines(ex, ey, [&](int x, int y) {
         Line(mask, width, height, {0, height - 1 - y}, {x, height - 1}, value);
     });
@@ -133,7 +133,7 @@ void LinesDiagonalOut(std::uint8_t* mask, int width, int height, int p, TZelEdge
     if (p == 0) return;
     if (edge == TZelEdge::Smooth) return SmoothDiagonalFronts(mask, width, height, p, true);
     const std::uint8_t value = TZelSeries(edge, p, 0)(0);
-    const int ex = RoundToInt(p / 100.0L * (width - 1)), ey = RoundToInt(p / 100.0L * (height - 1));
+    const int ex = RoundHalfEven(p / 100.0L * (width - 1)), ey = RoundHalfEven(p / 100.0L * (height - 1));
     if (ex > ey) {
         MajorExtentLines(ex, ey, [&](int x, int y) {
             Line(mask, width, height, {0, y}, {width - 1 - x, height - 1}, value);
@@ -162,10 +162,10 @@ void CrossOut(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
         return;
     }
     const TZelAspect aspect(width, height);
-    const int n = MulDiv(p, RoundToInt(2.5L * aspect.Major), 100) / 2;
+    const int n = MulDiv(p, RoundHalfEven(2.5L * aspect.Major), 100) / 2;
     const TZelSeries value(edge, p, n);
     for (int k = 0; k <= n; ++k) {
-        const int ax = RoundToInt(k * aspect.Fx), ay = RoundToInt(k * aspect.Fy);
+        const int ax = RoundHalfEven(k * aspect.Fx), ay = RoundHalfEven(k * aspect.Fy);
         const int hx = ax / 2, hy = ay / 2;
         const TZelPoint plus[] = {{cx - hx, cy + ay}, {cx - hx, cy + hy}, {cx - ax, cy + hy}, {cx - ax, cy - hy},
                                   {cx - hx, cy - hy}, {cx - hx, cy - ay}, {cx + hx, cy - ay}, {cx + hx, cy - hy},
@@ -182,12 +182,12 @@ void RectOut(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
     if (p == 0) return;
     const int cx = width / 2, cy = height / 2;
     const TZelAspect aspect(width, height);
-    const int e = edge == TZelEdge::Smooth ? MulDiv(p, RoundToInt(1.6L * aspect.Major), 100)
+    const int e = edge == TZelEdge::Smooth ? MulDiv(p, RoundHalfEven(1.6L * aspect.Major), 100)
                                            : MulDiv(p, aspect.Major, 100);
     const int n = e / 2;
     const TZelSeries value(edge, p, n);
     for (int k = 0; k <= n; ++k) {
-        const int rx = RoundToInt(k * aspect.Fx), ry = RoundToInt(k * aspect.Fy);
+        const int rx = RoundHalfEven(k * aspect.Fx), ry = RoundHalfEven(k * aspect.Fy);
         const TZelPoint rect[] = {{cx - rx, cy + ry}, {cx - rx, cy - ry}, {cx + rx, cy - ry}, {cx + rx, cy + ry}};
         ClosedOutline(mask, width, height, rect, value(k));
     }

@@ -79,29 +79,29 @@ struct TZelPlasmaTables {
 void Pixel(std::uint8_t* mask, int width, int height, int p) {
     if (p == 0) return;
     const std::uint32_t cells = CellCount(width, height);
-    ShowFirstCells(cells, RoundToInt(cells * (p / 100.0L)), [&](std::int32_t cell) { mask[cell] = 255; });
+    ShowFirstCells(cells, RoundHalfEven(cells * (p / 100.0L)), [&](std::int32_t cell) { mask[cell] = 255; });
 }
 
 void PixelFade(std::uint8_t* mask, int width, int height, int p) {
     if (p == 0) return;
     const std::uint32_t cells = CellCount(width, height);
-    const auto value = std::uint8_t(RoundToInt(p / 100.0L * 255));
-    ShowFirstCells(cells, RoundToInt((long double)cells * p / 100), [&](std::int32_t cell) { mask[cell] = value; });
+    const auto value = std::uint8_t(RoundHalfEven(p / 100.0L * 255));
+    ShowFirstCells(cells, RoundHalfEven((long double)cells * p / 100), [&](std::int32_t cell) { mask[cell] = value; });
 }
 
 void PixelLine(std::uint8_t* mask, int width, int height, int p) {
     if (p == 0) return;
     // The shown cells fade in column by column, the left columns first.
     const long double step = width * 0.1L / p;
-    const int lastColumn = std::min(RoundToInt(p / 100.0L * (2 * width - 1)), width - 1);
+    const int lastColumn = std::min(RoundHalfEven(p / 100.0L * (2 * width - 1)), width - 1);
     thread_local std::vector<std::uint8_t> columnValue;
     columnValue.assign(std::size_t(std::max(lastColumn + 1, 0)), 0);
     for (int i = 0; i <= lastColumn; ++i) {
-        const int o = std::max(RoundToInt(2.0L * p - i * step), 0);
-        columnValue[std::size_t(i)] = std::uint8_t(std::min(RoundToInt(o / 100.0L * 255), 255));
+        const int o = std::max(RoundHalfEven(2.0L * p - i * step), 0);
+        columnValue[std::size_t(i)] = std::uint8_t(std::min(RoundHalfEven(o / 100.0L * 255), 255));
     }
     const std::uint32_t cells = CellCount(width, height);
-    ShowFirstCells(cells, RoundToInt((long double)cells * p / 100), [&](std::int32_t cell) {
+    ShowFirstCells(cells, RoundHalfEven((long double)cells * p / 100), [&](std::int32_t cell) {
         const int column = cell % width;
         if (column <= lastColumn) mask[cell] = columnValue[std::size_t(column)];
     });

@@ -25,9 +25,9 @@ void GrowingCircles(std::uint8_t* mask, int width, int height, int p, TZelEdge e
     int last;
     if (edge == TZelEdge::Smooth) {
         if (p == 0) return;
-        last = MulDiv(RoundToInt(diag * smoothReach), p, 100);
+        last = MulDiv(RoundHalfEven(diag * smoothReach), p, 100);
     } else {
-        last = MulDiv(RoundToInt(diag), p, 100) / sharpDivisor;
+        last = MulDiv(RoundHalfEven(diag), p, 100) / sharpDivisor;
     }
     Circles(mask, width, height, centreX, centreY, 0, last, TZelSeries(edge, p, last));
 }
@@ -40,7 +40,7 @@ void CircleOut(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) 
 
 void CircleIn(std::uint8_t* mask, int width, int height, int p, TZelEdge edge) {
     if (edge == TZelEdge::Smooth) return DrawInverted(CircleOut, mask, width, height, p, edge);
-    const int r = RoundToInt(GridDiagonal(width, height));
+    const int r = RoundHalfEven(GridDiagonal(width, height));
     const int m = MulDiv(r, p, 100) / 2;
     Circles(mask, width, height, width / 2, height / 2, r / 2 - m, r / 2, TZelSeries(edge, p, 0));
 }
@@ -53,11 +53,11 @@ void DiamondOut(std::uint8_t* mask, int width, int height, int p, TZelEdge edge)
     if (p == 0) return;
     const int cx = width / 2, cy = height / 2;
     const TZelAspect aspect(width, height);
-    const int n = edge == TZelEdge::Smooth ? MulDiv(p, RoundToInt(2.5L * aspect.Major), 100) / 2
+    const int n = edge == TZelEdge::Smooth ? MulDiv(p, RoundHalfEven(2.5L * aspect.Major), 100) / 2
                                            : MulDiv(p, aspect.Major, 100);
     const TZelSeries value(edge, p, n);
     for (int k = 0; k <= n; ++k) {
-        const int rx = RoundToInt(k * aspect.Fx), ry = RoundToInt(k * aspect.Fy);
+        const int rx = RoundHalfEven(k * aspect.Fx), ry = RoundHalfEven(k * aspect.Fy);
         const std::uint8_t v = value(k);
         DrawMaskLine(mask, width, height, cx, cy + ry, cx - rx, cy, v);
         DrawMaskLine(mask, width, height, cx - rx, cy, cx, cy - ry, v);

@@ -100,7 +100,7 @@ void StepTransition(int index) {
     if (slot.Busy) return;
     const BusyScope busy(slot.Busy);
     const long double progress = (long double)slot.Elapsed / slot.Settings->Time() * 100;
-    const int p = int(std::min<long double>(zeleffect::RoundHalfEven(progress), 100));
+    const int p = std::min(zeleffect::RoundHalfEven(progress), 100);
     slot.StartImage->DrawTo(*slot.Work, 0, 0);
     slot.Frame.Compose(*slot.Work, *slot.FinalImage, *slot.Settings, p);
     if (slot.Canvas && slot.Canvas->Handle()) slot.Work->Draw(*slot.Canvas->Handle(), slot.X, slot.Y);
