@@ -119,6 +119,14 @@ void CheckArgs(const ScriptCommand& c) {
             throw ErrorAt(c.line, "'" + a[0] + "' has characters outside Windows-1251");
     } else if (c.verb == "screenshot" || c.verb == "show" || c.verb == "hide") {
         needCount(1, 1);
+    } else if (c.verb == "film") {
+        needCount(1, 2);
+        if (a.size() == 1) {
+            if (a[0] != "off") throw ErrorAt(c.line, "'film' takes MS PREFIX, or off");
+            return;
+        }
+        needInts(0, 1);
+        if (*ParseInt(a[0]) <= 0) throw ErrorAt(c.line, "the period of 'film' must be above 0");
     } else if (c.verb == "dump" || c.verb == "quit") {
         needCount(0, 0);
     } else {
@@ -286,6 +294,15 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     }
     if (c.verb == "screenshot") {
         if (!backend_.saveScreenshot(a[0])) throw ErrorAt(c.line, "cannot write '" + a[0] + "'");
+        return false;
+    }
+    if (c.verb == "film") {
+        const bool failed = backend_.filmFailed();
+        if (a.size() == 1)
+            backend_.filmScreen(0, {});
+        else
+            backend_.filmScreen(std::uint32_t(*ParseInt(a[0])), a[1]);
+        if (failed) throw ErrorAt(c.line, "cannot write the frames of the film before");
         return false;
     }
     if (c.verb == "show" || c.verb == "hide") {

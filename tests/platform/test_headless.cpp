@@ -97,6 +97,37 @@ TEST_F(HeadlessDisplayTest, AScreenshotIsAPngOfTheScreen) {
     EXPECT_FALSE(display->saveScreenshot("/nonexistent-folder/x.png"));
 }
 
+// A frame shows the screen as everything due by its time left it, however far the clock jumps.
+TEST_F(HeadlessDisplayTest, AFilmSavesTheScreenAtEveryPeriodOfTheClock) {
+    const std::string prefix = ::testing::TempDir() + "headless_film";
+    auto frame = [&](const char* ms) {
+        std::ifstream file(prefix + "-" + ms + ".png", std::ios::binary);
+        return std::vector<unsigned char>{std::istreambuf_iterator<char>(file), {}};
+    };
+    SolidProc proc(0x00FF0000);
+    display->advanceClockTo(5);
+    display->filmScreen(20, prefix);
+    display->advanceClockTo(30);  // frames 0 and 20: the desktop
+    makeWindow(&proc, {0, 0, 50, 50}, ws::Popup | ws::Visible);
+    pump();
+    display->sleepMs(15);  // frame 40: the window
+    display->filmScreen(0, {});
+    display->advanceClockTo(200);
+
+    const std::vector<unsigned char> desktop = frame("00000");
+    ASSERT_FALSE(desktop.empty());
+    EXPECT_EQ(frame("00020"), desktop);
+    EXPECT_NE(frame("00040"), desktop);
+    EXPECT_FALSE(frame("00040").empty());
+    EXPECT_TRUE(frame("00060").empty());
+    EXPECT_FALSE(display->filmFailed());
+    for (const char* ms : {"00000", "00020", "00040"}) std::remove((prefix + "-" + ms + ".png").c_str());
+
+    display->filmScreen(10, "/nonexistent-folder/film");
+    display->sleepMs(10);
+    EXPECT_TRUE(display->filmFailed());
+}
+
 TEST(PlatformStartUp, ChoosesTheHeadlessDisplayOrReportsAMissingOne) {
     std::string error;
     PlatformOptions headless;

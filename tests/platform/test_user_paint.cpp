@@ -169,6 +169,32 @@ TEST_F(PaintTest, TheScreenContextDrawsOnTheScreenUntilAWindowIsComposedOverIt) 
     EXPECT_EQ(screenAt(10, 10), kGreen);  // the desktop keeps what was drawn
 }
 
+// Pixels the display lost come back from the back buffer at once, so that a read of the screen that
+// follows sees the window; a window still waiting to paint paints them instead.
+TEST_F(PaintTest, AnExposedAreaIsPutBackAtOnceUnlessAPaintIsDue) {
+    FillProc proc(kRed);
+    HWnd w = makeWindow(&proc, {100, 100, 200, 200}, ws::Popup | ws::Visible);
+    pump();
+    auto paintGreenOverTheWindow = [] {
+        Dc* screen = getDc(nullptr);
+        screen->fillRect({100, 100, 200, 200}, colorFromPixel(kGreen));
+        releaseDc(nullptr, screen);
+    };
+    paintGreenOverTheWindow();
+    input::exposed(w, {10, 10, 60, 60});
+    EXPECT_EQ(screenAt(150, 150), kRed);
+    EXPECT_EQ(screenAt(170, 170), kGreen);  // outside the exposed area
+    EXPECT_EQ(proc.paints.size(), 1u);
+
+    paintGreenOverTheWindow();
+    invalidateRect(w, nullptr, false);
+    input::exposed(w, {10, 10, 60, 60});
+    EXPECT_EQ(screenAt(150, 150), kGreen);
+    pump();
+    EXPECT_EQ(screenAt(150, 150), kRed);
+    EXPECT_EQ(proc.paints.size(), 2u);
+}
+
 // A context kept across changes of its window (as a skinned frame keeps its canvas) draws where the
 // window is now and only on what it may cover now.
 TEST_F(PaintTest, AKeptContextFollowsMovesRestackingAndFrameChanges) {

@@ -49,6 +49,14 @@ code=$?
 echo "$out" | grep -qx "narvil: script line 2: unknown command 'frobnicate'" || fail "error does not name the line and the command: $out"
 echo "$out" | grep -q "^Form2 " && fail "script went on after the error"
 
+# A film saves the screen in the middle of the main window's appearance, which no screenshot sees.
+out=$(printf 'film 100 %s/frame\nwait 1500\nfilm off\nquit\n' "$work" | "$program" --headless --script - 2>&1) \
+  || fail "exit code $? from the film: $out"
+[ "$(ls "$work"/frame-*.png | wc -l)" -ge 15 ] || fail "frames: $(ls "$work")"
+[ "$(md5sum "$work"/frame-*.png | cut -d' ' -f1 | sort -u | wc -l)" -ge 6 ] || fail "the appearance is not in the frames"
+out=$(printf 'film 0 %s/frame\n' "$work" | "$program" --headless --script - 2>&1)
+echo "$out" | grep -qx "narvil: script line 1: the period of 'film' must be above 0" || fail "film 0: $out"
+
 # The command line answers as command-line programs do: arguments, exit code, a line to look for.
 while IFS='|' read -r arguments expected_code expected; do
   out=$(env -u DISPLAY "$program" $arguments 2>&1)

@@ -1,5 +1,6 @@
 #include "headless_backend.h"
 #include <algorithm>
+#include <cstdio>
 #include "platform/draw/png.h"
 #include "platform/window/user.h"
 
@@ -14,7 +15,21 @@ void HeadlessBackend::setDriver(Driver driver) {
     finished_ = false;
 }
 
-void HeadlessBackend::advanceClockTo(std::uint64_t ms) { now_ = std::max(now_, ms); }
+// The screen at a moment is what everything due by then drew: the frames up to the new time
+// show the screen as it stands before the clock moves on.
+void HeadlessBackend::advanceClockTo(std::uint64_t ms) {
+    for (; film_.period && film_.next < ms; film_.next += film_.period) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, "-%05llu.png", static_cast<unsigned long long>(film_.next - film_.start));
+        if (!saveScreenshot(film_.prefix + suffix)) filmFailed_ = true;
+    }
+    now_ = std::max(now_, ms);
+}
+
+void HeadlessBackend::filmScreen(std::uint32_t periodMs, std::string prefix) {
+    film_ = {periodMs, std::move(prefix), now_, now_};
+    filmFailed_ = false;
+}
 
 bool HeadlessBackend::saveScreenshot(const std::string& path) const { return writePng(path, screen_); }
 

@@ -29,6 +29,11 @@ public:
     // The text last put on the clipboard (UTF-8), none before the first.
     const std::optional<std::string>& clipboardText() const { return clipboard_; }
     bool saveScreenshot(const std::string& path) const;  // PNG
+    // Saves the screen as it stands at every periodMs of virtual time from now, into
+    // "<prefix>-<ms since now, 5 digits>.png", also while the program is inside an effect that
+    // blocks; a period of 0 stops. filmFailed() tells that a frame could not be written.
+    void filmScreen(std::uint32_t periodMs, std::string prefix);
+    bool filmFailed() const { return filmFailed_; }
 
     struct ComposedWindow {
         HWnd hwnd = nullptr;
@@ -44,7 +49,7 @@ public:
     Rect workArea() override { return screen_.bounds(); }
     DcTarget& screenTarget() override { return screenTarget_; }
     std::uint64_t nowMs() override { return now_; }
-    void sleepMs(std::uint32_t ms) override { now_ += ms; }
+    void sleepMs(std::uint32_t ms) override { advanceClockTo(now_ + ms); }
     std::int64_t counter() override { return std::int64_t(now_) * 1000; }
     std::int64_t counterFrequency() override { return 1'000'000; }
     void windowCreated(HWnd hwnd, const Rect& screenRect, bool popup) override;
@@ -89,6 +94,12 @@ private:
     Surface screen_;
     ScreenTarget screenTarget_;
     std::uint64_t now_ = 0;
+    struct Film {
+        std::uint32_t period = 0;
+        std::string prefix;
+        std::uint64_t start = 0, next = 0;
+    } film_;
+    bool filmFailed_ = false;
     Driver driver_;
     bool finished_ = false;
     std::map<HWnd, Mirror> mirrors_;

@@ -287,7 +287,7 @@ void closeRequested(HWnd hwnd) {
 }
 
 void exposed(HWnd hwnd, const Rect& windowRect) {
-    if (Window* w = liveWindow(hwnd)) invalidateWindowArea(w, Region(windowRect), true);
+    if (Window* w = liveWindow(hwnd)) restoreExposed(w, windowRect);
 }
 
 void captureLost() {

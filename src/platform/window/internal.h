@@ -156,6 +156,8 @@ void finishPaintDispatch(Window* w);  // validates a window whose procedure igno
 void resizeBackBuffer(Window* w);
 void presentWindow(Window* top);
 void presentAll();
+// The display lost pixels of the window (window coordinates).
+void restoreExposed(Window* w, const Rect& windowRect);
 // After w moved, changed size, frame, visibility, z-order, shape or children, or was destroyed:
 // outstanding contexts on its back buffer take their new place and visible area.
 void windowAreasChanged(Window* w);

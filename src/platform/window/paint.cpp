@@ -149,6 +149,20 @@ void forgetWindowDcs() {
     for (WindowDc* dc : userState().windowDcs) dc->detach();
 }
 
+// The back buffer still holds the pixels the display lost: once the window has nothing left to
+// paint, they go back on the display at once, so that a read of the screen right after a window
+// above closed sees this window and not what the closed one left there.
+void restoreExposed(Window* w, const Rect& windowRect) {
+    Window* top = topLevel(w);
+    const Rect at = windowRectInTop(w);
+    top->dirty = top->dirty.unite(windowRect.offset(at.left, at.top).intersect(top->buffer.bounds()));
+    if (firstToPaint(top)) {
+        invalidateWindowArea(w, Region(windowRect), true);
+        return;
+    }
+    presentWindow(top);
+}
+
 void presentAll() {
     for (Window* top : std::vector<Window*>(userState().topLevels)) presentWindow(top);
 }

@@ -331,6 +331,10 @@ public:
     void readScreen(Surface& into, const Rect& rect) {
         const Rect r = rect.intersect(into.bounds());
         if (r.empty()) return;
+        // A window just closed above one of ours leaves its pixels until ours are put back: take
+        // the exposures the server has made so far, so that they are put back before the read.
+        XSync(display_, False);
+        for (XEvent e; XCheckTypedEvent(display_, Expose, &e);) dispatch(e);
         XImage* image = XGetImage(display_, root_, r.left, r.top, unsigned(r.width()), unsigned(r.height()), AllPlanes,
                                   ZPixmap);
         if (!image) return;
