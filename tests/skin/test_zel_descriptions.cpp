@@ -6,6 +6,7 @@
 #include "skin/controls/zel_label.h"
 #include "skin/controls/zel_message.h"
 #include "skin/controls/zel_progress_bar.h"
+#include "skin/menus/zel_popup_menu_options.h"
 #include "skinned_form_fixture.h"
 
 namespace {
@@ -155,6 +156,29 @@ TEST(ZelOptions, SettersKeepTheirRanges) {
         shadow.SetSize(c.size);
         EXPECT_EQ(shadow.Size(), c.kept) << c.size;
         EXPECT_EQ(shadow.Enabled(), c.enabled) << c.size;
+    }
+}
+
+// A popup menu's options are the same group as a window's: either assigns all three members.
+TEST(ZelOptions, AssigningAGroupAssignsTheEffectTranslucencyAndShadow) {
+    TZelFormOptions form;
+    form.Animation().SetEnabled(true);
+    form.Animation().SetEffectKind("[ FADE ] - Stream");
+    form.Blending().SetEnabled(true);
+    form.Blending().SetValue(220);
+    form.Shadow().SetEnabled(true);
+    form.Shadow().SetSize(9);
+    TZelPopupMenuOptions popup;
+    popup.Assign(form);
+    TZelFormOptions back;
+    back.Assign(popup);
+    for (TZelFormOptions* options : {static_cast<TZelFormOptions*>(&popup), &back}) {
+        EXPECT_TRUE(options->Animation().Enabled());
+        EXPECT_EQ(options->Animation().EffectKind(), "[ FADE ] - Stream");
+        EXPECT_TRUE(options->Blending().Enabled());
+        EXPECT_EQ(options->Blending().Value(), 220);
+        EXPECT_TRUE(options->Shadow().Enabled());
+        EXPECT_EQ(options->Shadow().Size(), 9);
     }
 }
 

@@ -32,6 +32,17 @@ void TZelShadow::SetSize(int v) {
     if (v <= 0) enabled_ = false;
 }
 
+void TZelFormOptions::Assign(const TPersistent& source) {
+    auto* other = dynamic_cast<const TZelFormOptions*>(&source);
+    if (!other) {
+        TPersistent::Assign(source);
+        return;
+    }
+    animation_.Assign(other->animation_);
+    blending_.Assign(other->blending_);
+    shadow_.Assign(other->shadow_);
+}
+
 void TZelDragging::Assign(const TPersistent& source) {
     const auto* other = dynamic_cast<const TZelDragging*>(&source);
     if (!other) {
@@ -76,6 +87,11 @@ static const bool registered =
     RegisterClass<TZelShadow>("TZelShadow", "TPersistent")
         .Property("Enabled", &TZelShadow::SetEnabled)
         .Property("Size", &TZelShadow::SetSize)
+        .Done() &&
+    RegisterClass<TZelFormOptions>("TZelFormOptions", "TPersistent")
+        .Object("Animation", &TZelFormOptions::Animation)
+        .Object("Blending", &TZelFormOptions::Blending)
+        .Object("Shadow", &TZelFormOptions::Shadow)
         .Done() &&
     RegisterClass<TZelDragging>("TZelDragging", "TPersistent")
         .Property("Moveable", &TZelDragging::SetMoveable)

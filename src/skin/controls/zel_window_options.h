@@ -1,8 +1,9 @@
 // Option objects of skinned windows, stored in the descriptions of the windows and of the message
-// component: translucency, drop shadow, the mouse rules of the frame, edge snapping, and the caption
-// buttons.
+// component: translucency, drop shadow, the group of these with the show effect, the mouse rules of
+// the frame, edge snapping, and the caption buttons.
 #pragma once
 #include "runtime/Classes.h"
+#include "skin/effects/zel_animation.h"
 
 enum class TZelBorderIcon { biClose, biSystemMenu, biMinimize, biMaximize, biHelp, biRollUp, biTray, biTop, biCustom };
 using TZelBorderIcons = TSet<TZelBorderIcon>;
@@ -35,6 +36,21 @@ public:
 private:
     bool enabled_ = false;
     int size_ = 4;
+};
+
+// How a window appears and how it lies over the screen: its show effect, translucency and drop
+// shadow. Assigning a group assigns all three.
+class TZelFormOptions : public TPersistent {
+public:
+    void Assign(const TPersistent& source) override;
+    TZelAnimation& Animation() { return animation_; }
+    TZelBlending& Blending() { return blending_; }
+    TZelShadow& Shadow() { return shadow_; }
+
+private:
+    TZelAnimation animation_;
+    TZelBlending blending_;
+    TZelShadow shadow_;
 };
 
 class TZelDragging : public TPersistent {
