@@ -138,6 +138,23 @@ TEST(ZelBlend, RowsFollowTheirFormulasOnRandomPixels) {
     }
 }
 
+TEST(ZelRows, KeyedAlphaTakesTheAlphaRowExceptForKeyPixels) {
+    std::mt19937 random(11);
+    for (int n : {1, 3, 4, 5, 8, 131}) {
+        const auto count = static_cast<std::size_t>(n);
+        std::vector<Pixel> src(count), alpha(count), out(count);
+        for (int i = 0; i < n; ++i) {
+            src[std::size_t(i)] = random() % 3 == 0 ? (Pixel(random()) & 0xFF000000) | zel::kKeyColor : Pixel(random());
+            alpha[std::size_t(i)] = Pixel(random());
+        }
+        zel::keyedAlphaRow(src.data(), alpha.data(), out.data(), n);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const Pixel rgb = src[i] & 0xFFFFFF;
+            ASSERT_EQ(out[i], rgb == zel::kKeyColor ? rgb : rgb | (alpha[i] & 0xFF000000)) << n << " " << i;
+        }
+    }
+}
+
 // Every alpha against every pair of channel values, three colour channels a pixel.
 TEST(ZelBlend, Avx2RowEqualsTheVectorRowForEveryChannelValue) {
     if (!plat::cpuFeatures().avx2) GTEST_SKIP() << "no AVX2";

@@ -188,6 +188,25 @@ void keyCopyRow(const Pixel* src, Pixel* dst, int n) {
         if (!isKeyPixel(src[i])) dst[i] = src[i] | kAlphaMask;
 }
 
+void keyedAlphaRow(const Pixel* src, const Pixel* alpha, Pixel* dst, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i key = _mm_set1_epi32(int(kKeyColor));
+    const __m128i alphaMask = _mm_set1_epi32(int(kAlphaMask));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i rgb = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), rgbMask);
+        const __m128i isKey = _mm_cmpeq_epi32(rgb, key);
+        const __m128i a = _mm_andnot_si128(isKey, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha + i)), alphaMask));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(rgb, a));
+    }
+#endif
+    for (; i < n; ++i) {
+        const Pixel rgb = src[i] & 0x00FFFFFFu;
+        dst[i] = rgb == kKeyColor ? rgb : rgb | (alpha[i] & kAlphaMask);
+    }
+}
+
 void fillRow(Pixel* dst, int n, Pixel value) {
     for (int i = 0; i < n; ++i) dst[i] = value;
 }

@@ -41,6 +41,8 @@ inline Pixel blendPixel(Pixel src, Pixel dst) { return blendForm().pixel(src, ds
 void copyRow(const Pixel* src, Pixel* dst, int n);
 // Non-key source pixels are written with alpha 255; key pixels leave the destination alone.
 void keyCopyRow(const Pixel* src, Pixel* dst, int n);
+// The source's colours with the alpha of the alpha row (its top byte), and alpha 0 for key pixels.
+void keyedAlphaRow(const Pixel* src, const Pixel* alpha, Pixel* dst, int n);
 void fillRow(Pixel* dst, int n, Pixel value);
 void setAlphaRow(Pixel* dst, int n, std::uint8_t alpha);
 // Pixels whose RGB equals the colour's get alpha 0.

@@ -172,10 +172,7 @@ void TZelTransitionFrame::ComposeMask(TZelBitmap& work, TZelBitmap& finalImage) 
             for (int x = 0; x < width; ++x) alpha[x] = Pixel(mask[cellOfColumn_[std::size_t(x)]]) << 24;
             expanded = cellRow;
         }
-        for (int x = 0; x < width; ++x) {
-            const Pixel rgb = pixels[x] & 0x00FFFFFFu;
-            keyed[x] = rgb == zel::kKeyColor ? rgb : rgb | alpha[x];
-        }
+        zel::keyedAlphaRow(pixels, alpha, keyed, width);
         blend(keyed, work.ScanLine(y), width);
     }
     finalImage.AlphaBlend = true;

@@ -406,12 +406,17 @@ void TZelDefaultForm::StartShowEffect(plat::Point at) {
     if (snapshot_.Pixels().Empty()) return;
     TZelBitmap start, image;
     snapshot_.CopyTo(start);
-    image.SetSize(screenRect.width(), screenRect.height());
+    RenderShowImage(image);
+    ZelPlayOnScreen(start, image, at, animation_.Rec());
+}
+
+void TZelDefaultForm::RenderShowImage(TZelBitmap& image) {
+    const plat::Rect window = plat::windowRect(Window());
+    image.SetSize(window.width(), window.height());
     RenderWindow(image);
     image.SetAlpha(255);
     image.SetTransparentColor(zel::kKeyColor);
     if (const std::optional<plat::Region> shape = CreateWindowRegion()) ZelKeyOutside(image, *shape);
-    ZelPlayOnScreen(start, image, at, animation_.Rec());
 }
 
 void TZelDefaultForm::RenderWindow(TZelBitmap& image) {

@@ -148,6 +148,11 @@ public:
     void Reattached() override;
     void Loaded() override;
 
+    // The picture the appearance ends on, at the window's size: the frame and client background
+    // (translucent over the snapshot where blended) and every control, drawn as active, with the key
+    // colour wherever the window's shape leaves the screen showing.
+    void RenderShowImage(TZelBitmap& image);
+
     // Repaints the frame now. A frame whose own look fails to draw is painted plain instead, so
     // that the failure cannot come back with every repaint.
     void PaintFrame();
