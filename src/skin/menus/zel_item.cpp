@@ -24,7 +24,7 @@ std::uint32_t NextItemId() {
 AnsiString KeyName(int key) {
     using namespace plat::vk;
     if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return AnsiString(1, char(key));
-    if (key >= F1 && key < F1 + 24) return "F" + std::to_string(key - F1 + 1);
+    if (key >= F1 && key < F1 + 24) return std::string(1, 'F').append(std::to_string(key - F1 + 1));
     switch (key) {
         case Back: return "BkSp";
         case Tab: return "Tab";
