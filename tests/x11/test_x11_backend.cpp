@@ -136,6 +136,41 @@ TEST(X11Backend, WindowIsShownPresentedAndDestroyed) {
     setBackend(nullptr);
 }
 
+// The screen read right after a window above closed shows the window below, not the closed one's
+// pixels that the server leaves until the window below is put back.
+TEST(X11Backend, TheScreenReadAfterAWindowClosesShowsTheWindowBelow) {
+    const char* display = testDisplay();
+    if (!display) GTEST_SKIP() << "no X display";
+    ASSERT_NO_FATAL_FAILURE(startX11(display));
+    auto fills = [](ColorRef colour) {
+        return FunctionWindowProc([colour](HWnd h, Msg m, WParam w, LParam l) -> LResult {
+            if (m != msg::Paint) return defWindowProc(h, m, w, l);
+            PaintStruct ps;
+            Dc* dc = beginPaint(h, ps);
+            dc->fillRect(clientRect(h), colour);
+            endPaint(h, ps);
+            return 0;
+        });
+    };
+    FunctionWindowProc red = fills(rgb(255, 0, 0)), blue = fills(rgb(0, 0, 255));
+    CreateParams cp;
+    cp.style = ws::Popup | ws::Visible;
+    cp.x = 40, cp.y = 50, cp.width = 120, cp.height = 80;
+    cp.proc = &red;
+    HWnd below = createWindow(cp);
+    cp.x = 60, cp.y = 60, cp.width = 60, cp.height = 40;
+    cp.proc = &blue;
+    HWnd above = createWindow(cp);
+    ASSERT_TRUE(below && above);
+    pumpMessages();
+    ASSERT_EQ(screenPixel({70, 70}), rgb(0, 0, 255));
+
+    destroyWindow(above);
+    EXPECT_EQ(screenPixel({70, 70}), rgb(255, 0, 0));
+    destroyWindow(below);
+    setBackend(nullptr);
+}
+
 // Mouse capture holds the pointer grab, so that a click anywhere on the screen comes to the
 // capture; a grab that cannot be had (another program holds one) counts as a lost capture.
 TEST(X11Backend, CaptureGrabsThePointerAndAFailedGrabLosesTheCapture) {
