@@ -22,8 +22,9 @@ public:
     void SetAutoSize(bool v);
     TZelLineReduction AutoLineReduction() const { return autoLineReduction_; }
     void SetAutoLineReduction(TZelLineReduction v) { autoLineReduction_ = v; }
-    TComponent* Images() const { return images_; }
-    void SetImages(TComponent* v);
+    // The list of the root item, which every item without a list of its own shows from.
+    TZelImageList* Images() const { return items_->Images(); }
+    void SetImages(TZelImageList* v) { items_->SetImages(v); }
     // The root item: its children are the bar's entries.
     TZelItem& Items() { return *items_; }
     TZelPopupMenuOptions& PopupMenuOptions() { return popupOptions_; }
@@ -65,7 +66,6 @@ protected:
     void MouseEnter() override;
     void MouseLeave() override;
     void ThemeChanged(int code) override;
-    void Notification(TComponent* component, TOperation operation) override;
     void Resize() override;
 
 private:
@@ -81,7 +81,6 @@ private:
     TZelPopupMenuOptions popupOptions_;
     bool autoSize_ = true;
     TZelLineReduction autoLineReduction_ = TZelLineReduction::maAutomatic;
-    TComponent* images_ = nullptr;
     bool showBevel_ = false;
     AnsiString popupThemeObject_ = "default";
     bool routesFormKeys_ = true;
