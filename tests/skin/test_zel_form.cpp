@@ -468,6 +468,33 @@ TEST_F(FrameTest, TheSystemMenuOpenedFromTheKeyboardStartsOnItsFirstItem) {
     EXPECT_TRUE(TZelItemView::OpenLevels().empty());
 }
 
+// Each entry shows its glyph from the system menu's own list; the close glyph's strokes cross at
+// the middle of the column beside "&Close".
+TEST_F(FrameTest, TheSystemMenuShowsTheGlyphOfEachEntry) {
+    Make("    BorderIcons = [biClose, biMinimize, biMaximize, biRollUp, biTray]\n");
+    std::vector<std::string> seen;
+    plat::Pixel crossing = 1;
+    script({[&] {
+        ASSERT_EQ(TZelItemView::OpenLevels().size(), 1u);
+        const TZelItemView& view = *TZelItemView::OpenLevels().front();
+        for (int i = 0; i < view.Root().Count(); ++i) {
+            const TZelItem& item = *view.Root().Items(i);
+            seen.push_back(plat::utf16ToCp1251(item.Caption()) + " " + std::to_string(item.ImageIndex()) +
+                           (item.Image() ? "" : " without image"));
+        }
+        const Rect close = view.ScreenRect(*view.Root().Items(view.Root().Count() - 1));
+        // A 16-pixel glyph centred in the 22-pixel column of a 19-pixel line.
+        crossing = screenAt(close.left + 3 + 7, close.top + 1 + 7);
+        PressKey(plat::vk::Escape);
+    }});
+    const Point p = S({60, 12});
+    Right(true, p);
+    Right(false, p);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Mi&nimize 1", "Ma&ximize 2", "Ro&llup 4", "Minimize to &Tray 5",
+                                              "- -1 without image", "&Close 0"}));
+    EXPECT_EQ(crossing, 0u) << "the close glyph's ink";
+}
+
 TEST_F(FrameTest, CaptureLossEndsAPressWithoutItsClick) {
     Make(kDialog);
     const Point close = Centre(frame->CaptionButtonRect(zelbutton::Close));
