@@ -15,6 +15,7 @@
 #include "skin/form/zel_form.h"
 #include "skin/menus/zel_item_view.h"
 #include "skin/menus/zel_menu_bar.h"
+#include "skin/menus/zel_popup_menu.h"
 #include "skin/themes/zel_theme_manager.h"
 
 namespace {
@@ -33,6 +34,16 @@ public:
     void DrawWindowButton(int kind, TCanvas& canvas, const AnsiString& object, const TZelCaptionButtonInfo& info) override {
         buttons.push_back(info);
         TZelTheme::DrawWindowButton(kind, canvas, object, info);
+    }
+};
+
+// A theme that counts the frames it draws.
+class TCountingFrameTheme : public TWindowTheme {
+public:
+    int frames = 0;
+    void DrawWindow(int kind, TCanvas& canvas, const AnsiString& object, const TZelWindowInfo& info) override {
+        ++frames;
+        TWindowTheme::DrawWindow(kind, canvas, object, info);
     }
 };
 
@@ -493,6 +504,36 @@ TEST_F(FrameTest, TheSystemMenuShowsTheGlyphOfEachEntry) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Mi&nimize 1", "Ma&ximize 2", "Ro&llup 4", "Minimize to &Tray 5",
                                               "- -1 without image", "&Close 0"}));
     EXPECT_EQ(crossing, 0u) << "the close glyph's ink";
+}
+
+// While a popup of the window's menu plays its appearance, a request to paint the frame waits;
+// once the popup is shown, the frame is painted once.
+TEST_F(FrameTest, TheFrameWaitsWhileAPopupAppearsAndIsPaintedOnceAfter) {
+    auto owned = std::make_unique<TCountingFrameTheme>();
+    TCountingFrameTheme& theme = *owned;
+    ThemeManager().SetCurrentTheme(std::move(owned));
+    Make(std::string(kDialog) + "    Performance = pfDoubleBuffer\n");  // one frame drawn per paint
+    TZelPopupMenu menu(form);
+    auto* item = new TZelItem(form);
+    item->SetCaption(u"Item");
+    menu.Items().Add(item);
+    menu.PopupMenuOptions().Animation().SetEnabled(true);
+    int base = 0, afterShown = -1;
+    std::vector<int> whileAppearing;
+    const std::uintptr_t ticks = plat::setTimer(nullptr, 0, 50, [&](plat::HWnd, std::uintptr_t, std::uint32_t) {
+        plat::sendMessage(Window(), plat::msg::NcPaint, 1, 0);
+        whileAppearing.push_back(theme.frames - base);
+    });
+    script({[&] {
+        afterShown = theme.frames - base;
+        plat::killTimer(nullptr, ticks);
+        PressKey(plat::vk::Escape);
+    }});
+    base = theme.frames;
+    menu.PopupFor(Window(), 150, 150);
+    EXPECT_FALSE(whileAppearing.empty()) << "the appearance took its time";
+    EXPECT_EQ(whileAppearing, std::vector<int>(whileAppearing.size(), 0));
+    EXPECT_EQ(afterShown, 1);
 }
 
 TEST_F(FrameTest, CaptureLossEndsAPressWithoutItsClick) {

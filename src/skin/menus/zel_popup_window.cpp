@@ -8,6 +8,7 @@
 #include "skin/menus/zel_popup_menu_options.h"
 #include "skin/bitmap/zel_bitmap.h"
 #include "skin/effects/zel_window_appearance.h"
+#include "skin/zel_messages.h"
 
 namespace {
 
@@ -15,6 +16,22 @@ namespace {
 constexpr int kPlainMargin = 3;
 // The frame that the theme's popup client rectangle is asked of.
 constexpr int kProbeFrame = 1000;
+
+// Holds the owner's frame painting while a popup appears.
+class OwnerFramePause {
+public:
+    explicit OwnerFramePause(plat::HWnd owner) : owner_(owner) {
+        if (owner_) plat::sendMessage(owner_, zelmsg::PauseFramePaint, 1, 0);
+    }
+    ~OwnerFramePause() {
+        if (owner_) plat::sendMessage(owner_, zelmsg::PauseFramePaint, 0, 0);
+    }
+    OwnerFramePause(const OwnerFramePause&) = delete;
+    OwnerFramePause& operator=(const OwnerFramePause&) = delete;
+
+private:
+    plat::HWnd owner_;
+};
 
 bool HasVisibleChild(const TZelItem& item) {
     for (int i = 0; i < item.Count(); ++i)
@@ -160,7 +177,10 @@ void ZelPopupLevel(TZelItem& item, TZelItemView* parent, TZelMenuSession& sessio
     window.SizeToItems();
     const plat::Point at = ZelPopupPlace(plat::monitorRect(point), {window.Width(), window.Height()}, point, itemRect,
                                          parent && parent->Horizontal());
-    window.ShowAt(at);
+    {
+        OwnerFramePause pause(session.ownerWindow);
+        window.ShowAt(at);
+    }
     TZelPopupView& view = window.View();
     view.SetParentView(parent);
     if (parent) parent->SetChildView(&view);
