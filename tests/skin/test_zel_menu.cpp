@@ -12,6 +12,7 @@
 #include "skin/menus/zel_popup_menu.h"
 #include "skin/menus/zel_popup_window.h"
 #include "skinned_form_fixture.h"
+#include "test_theme_link.h"
 
 namespace {
 
@@ -301,6 +302,32 @@ TEST_F(ZelMenu, APopupMenuOpensAtItsPointAndItsChoiceRunsAfterItClosed) {
     EXPECT_EQ(rects[0].left, 303);  // the margin of a popup without a theme menu
     EXPECT_EQ(rects[0].top, 253);
     EXPECT_EQ(clicked, std::vector<std::string>{"after"});
+}
+
+// A theme that draws menus, may fix the bar's bounds, and counts the backgrounds it draws.
+class TBarBoundsTheme : public TZelTheme {
+public:
+    plat::Rect bounds = kZelNullRect;
+    int backgrounds = 0;
+    bool IsMenuDefined(int, const AnsiString&) override { return true; }
+    plat::Rect ObjectBounds(const AnsiString&) override { return bounds; }
+    void DrawMenuBackground(int, TCanvas&, const AnsiString&, const plat::Rect&) override { ++backgrounds; }
+};
+
+TEST_F(ZelMenu, ANewThemeLinkGivesTheBarTheBoundsItsThemeFixesElseRepaintsIt) {
+    bar->SetAlign(TAlign::alNone);
+    bar->SetAutoSize(false);
+    bar->SetBounds(0, 0, 400, 19);
+    for (const plat::Rect fixed : {plat::Rect{10, 30, 210, 52}, kZelNullRect}) {
+        TTestThemeLink<TBarBoundsTheme> link(nullptr);
+        link.theme.bounds = fixed;
+        const plat::Rect before = bar->BoundsRect();
+        bar->SetThemeLink(&link);
+        pump();
+        EXPECT_EQ(bar->BoundsRect(), fixed == kZelNullRect ? before : fixed);
+        EXPECT_GT(link.theme.backgrounds, 0) << "painted with the link's theme";
+        bar->SetThemeLink(nullptr);
+    }
 }
 
 // --- Separators and placement ---

@@ -98,6 +98,13 @@ void TZelMenuBar::ThemeChanged(int code) {
     }
 }
 
+void TZelMenuBar::SetThemeLink(TZelCustomThemeLink* link) {
+    TZelControl::SetThemeLink(link);  // repaints
+    TZelTheme* theme = ThemeUse().Theme();
+    const plat::Rect bounds = theme ? theme->ObjectBounds(ThemeObject()) : kZelNullRect;
+    if (bounds != kZelNullRect) SetBoundsRect(bounds);
+}
+
 void TZelMenuBar::PaintControl() {
     view_->SetTheme(ThemeObject(), ThemeLink());
     const TZelMenuLook look = view_->Look();

@@ -55,6 +55,8 @@ public:
     TZelItem& RootItem() override { return *items_; }
     void ItemsChanged() override;
 
+    // A new link takes the bounds its theme fixes for the bar's object, when it fixes any.
+    void SetThemeLink(TZelCustomThemeLink* link) override;
     void SetParent(TWinControl* parent) override;
     void Loaded() override;
     void WndProc(TMessage& message) override;
