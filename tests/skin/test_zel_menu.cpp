@@ -162,6 +162,25 @@ TEST_F(ZelMenu, MovingAlongTheBarSwitchesPopupsAndOnlyTheFirstPlaysItsEffect) {
     EXPECT_LT(took[2], 100u);
 }
 
+// Entered from the keyboard, the menu animates its first popup only, and again the first after it
+// was left and entered anew.
+TEST_F(ZelMenu, OpenedFromTheKeyboardOnlyTheFirstPopupPlaysItsEffect) {
+    bar->PopupMenuOptions().Animation().SetEnabled(true);
+    std::vector<std::uint64_t> took;
+    std::uint64_t before = 0;
+    auto mark = [&] { before = display->nowMs(); };
+    auto note = [&] { took.push_back(display->nowMs() - before); };
+    Run({Key(plat::vk::F10), mark, Key(plat::vk::Down), Check(), note, mark, Key(plat::vk::Right), Check(), note,
+         Key(plat::vk::Escape), Key(plat::vk::Escape), Check(), Key(plat::vk::F10), mark, Key(plat::vk::Down), Check(),
+         note, Key(plat::vk::Escape), Key(plat::vk::Escape)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Файл > Выход", "Справка > Справочная система", "",
+                                              "Файл > Выход"}));
+    ASSERT_EQ(took.size(), 3u);
+    EXPECT_GE(took[0], 400u) << "the first popup plays the effect";
+    EXPECT_LT(took[1], 100u) << "the next opens at once";
+    EXPECT_GE(took[2], 400u) << "the first popup of the next use plays it again";
+}
+
 // Keys typed while the first popup plays its effect wait for the popup, as they would for a popup
 // that opens at once: none reaches the window under the menu.
 TEST_F(ZelMenu, KeysTypedWhileThePopupAppearsReachThePopup) {
