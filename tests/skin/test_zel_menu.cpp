@@ -323,6 +323,78 @@ TEST_F(ZelMenu, APopupMenuOpensAtItsPointAndItsChoiceRunsAfterItClosed) {
     EXPECT_EQ(clicked, std::vector<std::string>{"after"});
 }
 
+// --- Scrolled levels ---
+
+class ZelScrolledMenu : public ZelMenu {
+protected:
+    void SetUp() override {
+        ZelMenu::SetUp();
+        numbers = NewItem(bar->Items(), "Числа");
+        for (const char* caption : {"1", "2", "3", "4", "5", "6", "7", "8"}) NewItem(*numbers, caption);
+        numbers->SetScrolled(true);
+        numbers->SetScrollCount(3);
+        pump();
+    }
+    // The innermost level: the items it shows and its current one ("1 2 3 / 1").
+    static std::string Shown() {
+        const TZelItemView& view = *TZelItemView::OpenLevels().back();
+        std::string out;
+        for (int i = 0; i < view.Root().Count(); ++i) {
+            const TZelItem& item = *view.Root().Items(i);
+            if (item.ItemRect().empty()) continue;
+            if (!out.empty()) out += " ";
+            out += Utf8(item.Caption());
+        }
+        return out + " / " + (view.Current() ? Utf8(view.Current()->Caption()) : "·");
+    }
+    Step CheckShown() {
+        return [this] { seen.push_back(Shown()); };
+    }
+    static plat::Point ScrollButton(TZelMenuScroll way) {
+        const TZelItemView& view = *TZelItemView::OpenLevels().back();
+        return view.Control().ClientToScreen(CentreOf(view.ScrollButtonRect(way)));
+    }
+
+    TZelItem* numbers = nullptr;
+};
+
+TEST_F(ZelScrolledMenu, TheCurrentItemStaysInViewAsTheKeysMoveIt) {
+    const Step down = Key(plat::vk::Down), up = Key(plat::vk::Up);
+    Run({OnBar(numbers), CheckShown(), down, down, CheckShown(), down, CheckShown(), down, down, down, down,
+         CheckShown(), down, CheckShown(), up, CheckShown(), Key(plat::vk::Escape), Key(plat::vk::Escape)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 2 3 / 1", "1 2 3 / 3", "2 3 4 / 4", "6 7 8 / 8", "1 2 3 / 1",
+                                              "6 7 8 / 8"}));
+}
+
+TEST_F(ZelScrolledMenu, ThePointerOnAScrollButtonScrollsOneItemEvery100Ms) {
+    const auto onDown = MoveTo([] { return ScrollButton(TZelMenuScroll::Down); });
+    const auto onUp = MoveTo([] { return ScrollButton(TZelMenuScroll::Up); });
+    Run({OnBar(numbers), onDown, Wait(250), CheckShown(), Wait(100), CheckShown(),
+         MoveTo([this] { return Centre(*numbers->Items(4)); }), Wait(500), CheckShown(), onDown, Wait(1000),
+         CheckShown(), onUp, Wait(150), CheckShown(), Key(plat::vk::Escape), Key(plat::vk::Escape)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 4 5 / ·", "4 5 6 / ·", "4 5 6 / 5", "6 7 8 / ·", "5 6 7 / ·"}));
+}
+
+TEST_F(ZelMenu, APopupTallerThanTheScreenShowsTheItemsThatFitWithScrollButtons) {
+    TZelPopupMenu menu(form);
+    for (int i = 0; i < 200; ++i) NewItem(menu.Items(), std::to_string(i).c_str());
+    plat::Rect window, down;
+    int shown = 0;
+    Drive({[&] {
+        const TZelItemView& view = *TZelItemView::OpenLevels().front();
+        window = plat::windowRect(view.Control().Handle());
+        down = view.ScrollButtonRect(TZelMenuScroll::Down);
+        for (int i = 0; i < view.Root().Count(); ++i) shown += !view.Root().Items(i)->ItemRect().empty();
+        PressKey(plat::vk::Escape);
+    }});
+    menu.Popup(300, 100);
+    RunLoop();
+    EXPECT_GE(window.top, 0);
+    EXPECT_LE(window.bottom, 768);
+    EXPECT_EQ(shown, (768 - 2 * 3 - 2 * 10) / 19) << "as many 19-pixel lines as fit between the buttons";
+    EXPECT_FALSE(down.empty());
+}
+
 // A theme that draws menus, may fix the bar's bounds, and counts the backgrounds it draws.
 class TBarBoundsTheme : public TZelTheme {
 public:

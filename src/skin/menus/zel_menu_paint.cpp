@@ -196,6 +196,24 @@ void ZelPaintMenuBackground(TCanvas& canvas, const TZelMenuLook& look, const pla
     if (look.Kind == zelmenu::Popup) dc.drawEdge(rect, true);
 }
 
+void ZelPaintMenuScrollButton(TCanvas& canvas, const TZelMenuLook& look, const plat::Rect& rect, std::uint8_t part,
+                              std::uint8_t state) {
+    if (rect.empty()) return;
+    if (look.Choice) {
+        look.Choice.Theme->DrawMenuItem(look.Kind, canvas, look.Choice.Object, {rect, part, state});
+        return;
+    }
+    // A solid arrow of four rows, from its one-pixel tip to seven pixels.
+    constexpr int kArrowRows = 4;
+    const plat::ColorRef color = state == zelmenu::Disabled ? clGrayText : Highlighted(state) ? clHighlight : clMenuText;
+    const plat::Rect box = Centred(rect, 2 * kArrowRows - 1, kArrowRows);
+    const int centre = box.left + kArrowRows - 1;
+    for (int row = 0; row < kArrowRows; ++row) {
+        const int y = part == zelmenu::ScrollUp ? box.top + row : box.bottom - 1 - row;
+        ZelCanvasDc(canvas).fillRect({centre - row, y, centre + row + 1, y + 1}, color);
+    }
+}
+
 void ZelPaintMenuItem(TCanvas& canvas, const TZelItem& item, const TZelMenuLook& look, std::uint8_t state) {
     if (item.ItemRect().empty()) return;
     if (look.Choice) {

@@ -57,6 +57,9 @@ TZelPopupWindow::TZelPopupWindow(TZelItem& item, plat::HWnd owner)
     form_->SetThemeObject(item.PopupThemeObject());
     form_->SetThemeLink(item.ThemeLink());
     view_->SetTheme(item.PopupThemeObject(), item.ThemeLink());
+    // A level opens at its top, scrolled when its item asks for it.
+    item.SetFirstVisible(0);
+    view_->SetScrollCount(item.Scrolled() ? item.ScrollCount() : 0);
 }
 
 TZelPopupWindow::~TZelPopupWindow() {
@@ -70,12 +73,13 @@ void TZelPopupWindow::CreateParams(plat::CreateParams& params) {
     params.owner = ownerWindow_;
 }
 
-void TZelPopupWindow::SizeToItems() {
+void TZelPopupWindow::SizeToItems(int maxHeight) {
     const plat::Rect margins = form_->ClientMargins();
     plat::Dc measuring;
     TCanvasBinding binding(Canvas(), measuring);
     view_->Layout(Canvas(), {margins.left, margins.top});
     const int shadow = form_->Shadow().Enabled() ? form_->Shadow().Size() : 0;
+    view_->FitHeight(maxHeight - margins.top - margins.bottom - shadow);
     const plat::Size content = view_->ContentSize();
     SetBounds(Left(), Top(), content.cx + margins.left + margins.right + shadow,
               content.cy + margins.top + margins.bottom + shadow);
@@ -174,9 +178,10 @@ void ZelPopupLevel(TZelItem& item, TZelItemView* parent, TZelMenuSession& sessio
                                       (item.AnimateNextPopup() || !item.FromMenuBar()));
         item.Root()->SetAnimateNextPopupTree(false);
     }
-    window.SizeToItems();
-    const plat::Point at = ZelPopupPlace(plat::monitorRect(point), {window.Width(), window.Height()}, point, itemRect,
-                                         parent && parent->Horizontal());
+    const plat::Rect monitor = plat::monitorRect(point);
+    window.SizeToItems(monitor.height());
+    const plat::Point at =
+        ZelPopupPlace(monitor, {window.Width(), window.Height()}, point, itemRect, parent && parent->Horizontal());
     {
         OwnerFramePause pause(session.ownerWindow);
         window.ShowAt(at);
