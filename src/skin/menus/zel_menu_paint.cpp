@@ -205,7 +205,9 @@ void ZelPaintMenuScrollButton(TCanvas& canvas, const TZelMenuLook& look, const p
     }
     // A solid arrow of four rows, from its one-pixel tip to seven pixels.
     constexpr int kArrowRows = 4;
-    const plat::ColorRef color = state == zelmenu::Disabled ? clGrayText : Highlighted(state) ? clHighlight : clMenuText;
+    const plat::ColorRef color = state == zelmenu::Disabled ? clGrayText
+                                 : Highlighted(state)      ? clHighlight
+                                                           : clMenuText;
     const plat::Rect box = Centred(rect, 2 * kArrowRows - 1, kArrowRows);
     const int centre = box.left + kArrowRows - 1;
     for (int row = 0; row < kArrowRows; ++row) {

@@ -162,13 +162,13 @@ void TZelMenuTracker::Handle(const plat::Message& m) {
         postQuitMessage(TWMCode::From(message).Code);  // left for the program's own loop
         return;
     }
-    if (m.message == msg::Timer && !m.hwnd && TWMTimer::From(message).TimerId == timer_) {
-        Tick();
-        return;
-    }
-    if (m.message == msg::Timer && !m.hwnd && view_.scrollTimer_ && TWMTimer::From(message).TimerId == view_.scrollTimer_) {
-        view_.ScrollBy(view_.scrollState_);
-        return;
+    if (m.message == msg::Timer && !m.hwnd) {
+        const std::uintptr_t id = TWMTimer::From(message).TimerId;
+        if (id == timer_) return Tick();
+        if (id && id == view_.scrollTimer_) {
+            view_.ScrollBy(view_.scrollState_);
+            return;
+        }
     }
     if (IsFrameMouse(m.message)) {
         view_.EndAll();
