@@ -4,9 +4,11 @@
 #include <tuple>
 #include <vector>
 
+#include "runtime/FormReader.h"
 #include "runtime/runtime_fixture.h"
 #include "skin/bitmap/zel_image_list.h"
 #include "skin/menus/zel_item.h"
+#include "skin/menus/zel_menu_bar.h"
 #include "skin/menus/zel_menu_paint.h"
 #include "skin/themes/zel_theme_manager.h"
 #include "test_theme_link.h"
@@ -185,6 +187,43 @@ TEST_F(MenuItems, WithoutAThemeTheImageOrTheCheckMarkIsDrawnInTheColumn) {
     EXPECT_FALSE(has(pixels, kRed & 0xFFFFFF));
     EXPECT_TRUE(has(pixels, plat::resolvePixel(clMenuText) & 0xFFFFFF)) << "the check mark";
     parent.SetImages(nullptr);
+}
+
+TEST_F(MenuItems, DescriptionsGiveAMenuAndItsItemsAnImageListOfTheirSize) {
+    auto* root = new TForm(Application);
+    ReadRootComponent(*root, R"(object Form9: TForm
+  object ZelImageList1: TZelImageList
+    Width = 24
+    Height = 20
+  end
+  object ZelMenuBar1: TZelMenuBar
+    Images = ZelImageList1
+    object ZelItem1: TZelItem
+      Caption = 'File'
+      ImageIndex = 0
+      object ZelItem2: TZelItem
+        Caption = 'Exit'
+        Images = ZelImageList1
+      end
+    end
+  end
+end
+)");
+    auto* list = root->FindComponentAs<TZelImageList>("ZelImageList1");
+    auto* bar = root->FindComponentAs<TZelMenuBar>("ZelMenuBar1");
+    auto* file = root->FindComponentAs<TZelItem>("ZelItem1");
+    auto* exit = root->FindComponentAs<TZelItem>("ZelItem2");
+    ASSERT_TRUE(list && bar && file && exit);
+    EXPECT_EQ(list->Width(), 24);
+    EXPECT_EQ(list->Height(), 20);
+    EXPECT_EQ(bar->Images(), list);
+    EXPECT_EQ(file->Images(), nullptr);
+    EXPECT_EQ(file->ImageList(), list) << "the bar's list";
+    EXPECT_EQ(exit->Images(), list);
+    delete list;
+    EXPECT_EQ(bar->Images(), nullptr) << "a freed list is forgotten";
+    EXPECT_EQ(exit->ImageList(), nullptr);
+    delete root;
 }
 
 TEST(ZelImageList, ImagesTakeTheListsSizeAndANewSizeEmptiesIt) {
