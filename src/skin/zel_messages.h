@@ -16,6 +16,9 @@ constexpr plat::Msg ThemeChange = 0x800;
 constexpr plat::Msg OpenSubmenu = 1135;
 // To a menu level's control: act on the current item as Enter does (a press or release on it).
 constexpr plat::Msg MenuEnter = 1136;
+// Sent to the window that owns a menu: wParam 1 holds its frame's painting while a popup appears,
+// so that the frame does not flicker; 0 lets it paint again and paints it once.
+constexpr plat::Msg PauseFramePaint = 1137;
 // To the hidden click window: run the click of the item whose id is in lParam, after every menu
 // has closed.
 constexpr plat::Msg RunClick = 2234;

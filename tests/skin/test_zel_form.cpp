@@ -15,6 +15,7 @@
 #include "skin/form/zel_form.h"
 #include "skin/menus/zel_item_view.h"
 #include "skin/menus/zel_menu_bar.h"
+#include "skin/menus/zel_popup_menu.h"
 #include "skin/themes/zel_theme_manager.h"
 
 namespace {
@@ -33,6 +34,16 @@ public:
     void DrawWindowButton(int kind, TCanvas& canvas, const AnsiString& object, const TZelCaptionButtonInfo& info) override {
         buttons.push_back(info);
         TZelTheme::DrawWindowButton(kind, canvas, object, info);
+    }
+};
+
+// A theme that counts the frames it draws.
+class TCountingFrameTheme : public TWindowTheme {
+public:
+    int frames = 0;
+    void DrawWindow(int kind, TCanvas& canvas, const AnsiString& object, const TZelWindowInfo& info) override {
+        ++frames;
+        TWindowTheme::DrawWindow(kind, canvas, object, info);
     }
 };
 
@@ -466,6 +477,63 @@ TEST_F(FrameTest, TheSystemMenuOpenedFromTheKeyboardStartsOnItsFirstItem) {
     runUntilInputEnds();
     EXPECT_EQ(current, std::vector<std::string>{"Mi&nimize"});
     EXPECT_TRUE(TZelItemView::OpenLevels().empty());
+}
+
+// Each entry shows its glyph from the system menu's own list; the close glyph's strokes cross at
+// the middle of the column beside "&Close".
+TEST_F(FrameTest, TheSystemMenuShowsTheGlyphOfEachEntry) {
+    Make("    BorderIcons = [biClose, biMinimize, biMaximize, biRollUp, biTray]\n");
+    std::vector<std::string> seen;
+    plat::Pixel crossing = 1;
+    script({[&] {
+        ASSERT_EQ(TZelItemView::OpenLevels().size(), 1u);
+        const TZelItemView& view = *TZelItemView::OpenLevels().front();
+        for (int i = 0; i < view.Root().Count(); ++i) {
+            const TZelItem& item = *view.Root().Items(i);
+            seen.push_back(plat::utf16ToCp1251(item.Caption()) + " " + std::to_string(item.ImageIndex()) +
+                           (item.Image() ? "" : " without image"));
+        }
+        const Rect close = view.ScreenRect(*view.Root().Items(view.Root().Count() - 1));
+        // A 16-pixel glyph centred in the 22-pixel column of a 19-pixel line.
+        crossing = screenAt(close.left + 3 + 7, close.top + 1 + 7);
+        PressKey(plat::vk::Escape);
+    }});
+    const Point p = S({60, 12});
+    Right(true, p);
+    Right(false, p);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Mi&nimize 1", "Ma&ximize 2", "Ro&llup 4", "Minimize to &Tray 5",
+                                              "- -1 without image", "&Close 0"}));
+    EXPECT_EQ(crossing, 0u) << "the close glyph's ink";
+}
+
+// While a popup of the window's menu plays its appearance, a request to paint the frame waits;
+// once the popup is shown, the frame is painted once.
+TEST_F(FrameTest, TheFrameWaitsWhileAPopupAppearsAndIsPaintedOnceAfter) {
+    auto owned = std::make_unique<TCountingFrameTheme>();
+    TCountingFrameTheme& theme = *owned;
+    ThemeManager().SetCurrentTheme(std::move(owned));
+    Make(std::string(kDialog) + "    Performance = pfDoubleBuffer\n");  // one frame drawn per paint
+    TZelPopupMenu menu(form);
+    auto* item = new TZelItem(form);
+    item->SetCaption(u"Item");
+    menu.Items().Add(item);
+    menu.PopupMenuOptions().Animation().SetEnabled(true);
+    int base = 0, afterShown = -1;
+    std::vector<int> whileAppearing;
+    const std::uintptr_t ticks = plat::setTimer(nullptr, 0, 50, [&](plat::HWnd, std::uintptr_t, std::uint32_t) {
+        plat::sendMessage(Window(), plat::msg::NcPaint, 1, 0);
+        whileAppearing.push_back(theme.frames - base);
+    });
+    script({[&] {
+        afterShown = theme.frames - base;
+        plat::killTimer(nullptr, ticks);
+        PressKey(plat::vk::Escape);
+    }});
+    base = theme.frames;
+    menu.PopupFor(Window(), 150, 150);
+    EXPECT_FALSE(whileAppearing.empty()) << "the appearance took its time";
+    EXPECT_EQ(whileAppearing, std::vector<int>(whileAppearing.size(), 0));
+    EXPECT_EQ(afterShown, 1);
 }
 
 TEST_F(FrameTest, CaptureLossEndsAPressWithoutItsClick) {

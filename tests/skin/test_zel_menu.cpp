@@ -12,6 +12,7 @@
 #include "skin/menus/zel_popup_menu.h"
 #include "skin/menus/zel_popup_window.h"
 #include "skinned_form_fixture.h"
+#include "test_theme_link.h"
 
 namespace {
 
@@ -161,6 +162,25 @@ TEST_F(ZelMenu, MovingAlongTheBarSwitchesPopupsAndOnlyTheFirstPlaysItsEffect) {
     EXPECT_LT(took[2], 100u);
 }
 
+// Entered from the keyboard, the menu animates its first popup only, and again the first after it
+// was left and entered anew.
+TEST_F(ZelMenu, OpenedFromTheKeyboardOnlyTheFirstPopupPlaysItsEffect) {
+    bar->PopupMenuOptions().Animation().SetEnabled(true);
+    std::vector<std::uint64_t> took;
+    std::uint64_t before = 0;
+    auto mark = [&] { before = display->nowMs(); };
+    auto note = [&] { took.push_back(display->nowMs() - before); };
+    Run({Key(plat::vk::F10), mark, Key(plat::vk::Down), Check(), note, mark, Key(plat::vk::Right), Check(), note,
+         Key(plat::vk::Escape), Key(plat::vk::Escape), Check(), Key(plat::vk::F10), mark, Key(plat::vk::Down), Check(),
+         note, Key(plat::vk::Escape), Key(plat::vk::Escape)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Файл > Выход", "Справка > Справочная система", "",
+                                              "Файл > Выход"}));
+    ASSERT_EQ(took.size(), 3u);
+    EXPECT_GE(took[0], 400u) << "the first popup plays the effect";
+    EXPECT_LT(took[1], 100u) << "the next opens at once";
+    EXPECT_GE(took[2], 400u) << "the first popup of the next use plays it again";
+}
+
 // Keys typed while the first popup plays its effect wait for the popup, as they would for a popup
 // that opens at once: none reaches the window under the menu.
 TEST_F(ZelMenu, KeysTypedWhileThePopupAppearsReachThePopup) {
@@ -301,6 +321,104 @@ TEST_F(ZelMenu, APopupMenuOpensAtItsPointAndItsChoiceRunsAfterItClosed) {
     EXPECT_EQ(rects[0].left, 303);  // the margin of a popup without a theme menu
     EXPECT_EQ(rects[0].top, 253);
     EXPECT_EQ(clicked, std::vector<std::string>{"after"});
+}
+
+// --- Scrolled levels ---
+
+class ZelScrolledMenu : public ZelMenu {
+protected:
+    void SetUp() override {
+        ZelMenu::SetUp();
+        numbers = NewItem(bar->Items(), "Числа");
+        for (const char* caption : {"1", "2", "3", "4", "5", "6", "7", "8"}) NewItem(*numbers, caption);
+        numbers->SetScrolled(true);
+        numbers->SetScrollCount(3);
+        pump();
+    }
+    // The innermost level: the items it shows and its current one ("1 2 3 / 1").
+    static std::string Shown() {
+        const TZelItemView& view = *TZelItemView::OpenLevels().back();
+        std::string out;
+        for (int i = 0; i < view.Root().Count(); ++i) {
+            const TZelItem& item = *view.Root().Items(i);
+            if (item.ItemRect().empty()) continue;
+            if (!out.empty()) out += " ";
+            out += Utf8(item.Caption());
+        }
+        return out + " / " + (view.Current() ? Utf8(view.Current()->Caption()) : "·");
+    }
+    Step CheckShown() {
+        return [this] { seen.push_back(Shown()); };
+    }
+    static plat::Point ScrollButton(TZelMenuScroll way) {
+        const TZelItemView& view = *TZelItemView::OpenLevels().back();
+        return view.Control().ClientToScreen(CentreOf(view.ScrollButtonRect(way)));
+    }
+
+    TZelItem* numbers = nullptr;
+};
+
+TEST_F(ZelScrolledMenu, TheCurrentItemStaysInViewAsTheKeysMoveIt) {
+    const Step down = Key(plat::vk::Down), up = Key(plat::vk::Up);
+    Run({OnBar(numbers), CheckShown(), down, down, CheckShown(), down, CheckShown(), down, down, down, down,
+         CheckShown(), down, CheckShown(), up, CheckShown(), Key(plat::vk::Escape), Key(plat::vk::Escape)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 2 3 / 1", "1 2 3 / 3", "2 3 4 / 4", "6 7 8 / 8", "1 2 3 / 1",
+                                              "6 7 8 / 8"}));
+}
+
+TEST_F(ZelScrolledMenu, ThePointerOnAScrollButtonScrollsOneItemEvery100Ms) {
+    const auto onDown = MoveTo([] { return ScrollButton(TZelMenuScroll::Down); });
+    const auto onUp = MoveTo([] { return ScrollButton(TZelMenuScroll::Up); });
+    Run({OnBar(numbers), onDown, Wait(250), CheckShown(), Wait(100), CheckShown(),
+         MoveTo([this] { return Centre(*numbers->Items(4)); }), Wait(500), CheckShown(), onDown, Wait(1000),
+         CheckShown(), onUp, Wait(150), CheckShown(), Key(plat::vk::Escape), Key(plat::vk::Escape)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 4 5 / ·", "4 5 6 / ·", "4 5 6 / 5", "6 7 8 / ·", "5 6 7 / ·"}));
+}
+
+TEST_F(ZelMenu, APopupTallerThanTheScreenShowsTheItemsThatFitWithScrollButtons) {
+    TZelPopupMenu menu(form);
+    for (int i = 0; i < 200; ++i) NewItem(menu.Items(), std::to_string(i).c_str());
+    plat::Rect window, down;
+    int shown = 0;
+    Drive({[&] {
+        const TZelItemView& view = *TZelItemView::OpenLevels().front();
+        window = plat::windowRect(view.Control().Handle());
+        down = view.ScrollButtonRect(TZelMenuScroll::Down);
+        for (int i = 0; i < view.Root().Count(); ++i) shown += !view.Root().Items(i)->ItemRect().empty();
+        PressKey(plat::vk::Escape);
+    }});
+    menu.Popup(300, 100);
+    RunLoop();
+    EXPECT_GE(window.top, 0);
+    EXPECT_LE(window.bottom, 768);
+    EXPECT_EQ(shown, (768 - 2 * 3 - 2 * 10) / 19) << "as many 19-pixel lines as fit between the buttons";
+    EXPECT_FALSE(down.empty());
+}
+
+// A theme that draws menus, may fix the bar's bounds, and counts the backgrounds it draws.
+class TBarBoundsTheme : public TZelTheme {
+public:
+    plat::Rect bounds = kZelNullRect;
+    int backgrounds = 0;
+    bool IsMenuDefined(int, const AnsiString&) override { return true; }
+    plat::Rect ObjectBounds(const AnsiString&) override { return bounds; }
+    void DrawMenuBackground(int, TCanvas&, const AnsiString&, const plat::Rect&) override { ++backgrounds; }
+};
+
+TEST_F(ZelMenu, ANewThemeLinkGivesTheBarTheBoundsItsThemeFixesElseRepaintsIt) {
+    bar->SetAlign(TAlign::alNone);
+    bar->SetAutoSize(false);
+    bar->SetBounds(0, 0, 400, 19);
+    for (const plat::Rect fixed : {plat::Rect{10, 30, 210, 52}, kZelNullRect}) {
+        TTestThemeLink<TBarBoundsTheme> link(nullptr);
+        link.theme.bounds = fixed;
+        const plat::Rect before = bar->BoundsRect();
+        bar->SetThemeLink(&link);
+        pump();
+        EXPECT_EQ(bar->BoundsRect(), fixed == kZelNullRect ? before : fixed);
+        EXPECT_GT(link.theme.backgrounds, 0) << "painted with the link's theme";
+        bar->SetThemeLink(nullptr);
+    }
 }
 
 // --- Separators and placement ---

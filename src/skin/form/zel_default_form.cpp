@@ -245,6 +245,10 @@ void TZelDefaultForm::DispatchMessage(TMessage& message, bool& handled) {
                 SetWindowState(TZelWindowState(TWMCode::From(message).Code));
             }
             return;
+        case zelmsg::PauseFramePaint:
+            paintSuspended_ = TWMCode::From(message).Code != 0;
+            if (!paintSuspended_) PaintFrame();
+            return;
         case zelmsg::TrayCallback:
         {
             const plat::Msg mouse = TWMTrayIcon::From(message).MouseMsg;

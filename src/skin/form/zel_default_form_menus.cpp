@@ -12,6 +12,7 @@ TZelItem* copyOf(const TZelItem& item, TComponent* owner) {
     copy->SetCaption(item.Caption());
     copy->SetShortCut(item.ShortCut());
     copy->SetImageIndex(item.ImageIndex());
+    copy->SetImages(item.ImageList());  // its own menu's images, not the system menu's glyphs
     copy->SetEnabled(item.Enabled());
     copy->SetVisible(item.Visible());
     copy->SetChecked(item.Checked());
@@ -32,6 +33,7 @@ void TZelDefaultForm::OpenSystemMenu(const std::vector<TZelSystemMenuEntry>& ent
     systemMenu_ = std::make_unique<TZelPopupMenu>(nullptr);
     TZelPopupMenu& menu = *systemMenu_;
     menu.PopupMenuOptions().Assign(systemMenuOptions_);
+    menu.SetImages(ZelMakeSystemMenuGlyphs(&menu));
     for (const TZelSystemMenuEntry& entry : entries) {
         auto* item = new TZelItem(&menu);
         item->SetCaption(plat::cp1251ToUtf16(entry.Caption));

@@ -103,11 +103,29 @@ void TZelItem::SetVisible(bool v) {
     Changed();
 }
 
-void TZelItem::SetImages(TComponent* v) {
+void TZelItem::SetImageIndex(int v) {
+    if (v == imageIndex_) return;
+    imageIndex_ = v;
+    Changed();
+}
+
+void TZelItem::SetImages(TZelImageList* v) {
     if (v == images_) return;
     if (images_) RemoveFreeNotification(images_);
     images_ = v;
     if (images_) FreeNotification(images_);
+    Changed();
+}
+
+TZelImageList* TZelItem::ImageList() const {
+    for (const TZelItem* item = this; item; item = item->parent_)
+        if (item->images_) return item->images_;
+    return nullptr;
+}
+
+TZelBitmap* TZelItem::Image() const {
+    const TZelImageList* list = ImageList();
+    return list ? list->Image(imageIndex_) : nullptr;
 }
 
 void TZelItem::SetAction(TComponent* v) {

@@ -9,6 +9,7 @@
 #include "platform/draw/gdi.h"
 #include "runtime/Classes.h"
 #include "runtime/Messages.h"
+#include "skin/bitmap/zel_image_list.h"
 #include "skin/menus/zel_popup_menu_options.h"
 
 class TZelCustomThemeLink;
@@ -53,10 +54,15 @@ public:
     const AnsiString& Hint() const { return hint_; }
     void SetHint(const AnsiString& v) { hint_ = v; }
     int ImageIndex() const { return imageIndex_; }
-    void SetImageIndex(int v) { imageIndex_ = v; }
-    // No image list exists in this system: Images and Action are kept for the descriptions.
-    TComponent* Images() const { return images_; }
-    void SetImages(TComponent* v);
+    void SetImageIndex(int v);
+    // The item's own image list; the images it shows come from ImageList().
+    TZelImageList* Images() const { return images_; }
+    void SetImages(TZelImageList* v);
+    // The item's list, else the nearest ancestor's (a menu's list is its root item's), or null.
+    TZelImageList* ImageList() const;
+    // The image at ImageIndex in ImageList(), or null.
+    TZelBitmap* Image() const;
+    // Kept for the descriptions: no action list exists in this system.
     TComponent* Action() const { return action_; }
     void SetAction(TComponent* v);
     TShortCut ShortCut() const { return shortCut_; }
@@ -138,7 +144,7 @@ private:
     int helpContext_ = 0;
     AnsiString hint_;
     int imageIndex_ = -1;
-    TComponent* images_ = nullptr;
+    TZelImageList* images_ = nullptr;
     TComponent* action_ = nullptr;
     TShortCut shortCut_ = 0;
     bool scrolled_ = false;

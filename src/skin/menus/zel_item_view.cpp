@@ -12,6 +12,7 @@ TZelItemView::TZelItemView(TZelItem& root, TWinControl& control, bool horizontal
     : TComponent(nullptr), root_(&root), control_(&control), horizontal_(horizontal) {}
 
 TZelItemView::~TZelItemView() {
+    if (scrollTimer_) plat::killTimer(nullptr, scrollTimer_);
     if (parent_ && parent_->child_ == this) parent_->child_ = nullptr;
     if (child_ && child_->parent_ == this) child_->parent_ = nullptr;
 }
@@ -32,32 +33,48 @@ TZelMenuLook TZelItemView::Look() const { return ZelMenuLook(MenuKind(), themeLi
 void TZelItemView::Layout(TCanvas& canvas, plat::Point origin) {
     const TZelMenuLook look = Look();
     ZelSelectMenuFont(canvas, look, zelmenu::Normal);
-    std::vector<plat::Size> sizes;
-    int widest = 0;
+    sizes_.clear();
+    widest_ = 0;
     for (int i = 0; i < root_->Count(); ++i) {
         const TZelItem& item = *root_->Items(i);
-        sizes.push_back(item.Visible() ? ZelMeasureMenuItem(canvas, item, look) : plat::Size{});
-        widest = std::max(widest, sizes.back().cx);
+        sizes_.push_back(item.Visible() ? ZelMeasureMenuItem(canvas, item, look) : plat::Size{});
+        widest_ = std::max(widest_, sizes_.back().cx);
     }
-    plat::Point at = origin;
+    origin_ = origin;
+    const int visible = int(VisibleIndexes().size());
+    scrolls_ = !horizontal_ && scrollCount_ > 0 && scrollCount_ < visible;
+    Place();
+}
+
+void TZelItemView::Place() {
+    const std::vector<int> visible = VisibleIndexes();
+    const int first = scrolls_ ? FirstShown(visible) : 0;
+    plat::Point at = origin_;
+    if (scrolls_) at.y += kZelMenuScrollButton;
     content_ = {};
+    int place = 0;  // among the visible items
     for (int i = 0; i < root_->Count(); ++i) {
         TZelItem& item = *root_->Items(i);
-        if (!item.Visible()) {
+        const bool visibleItem = item.Visible() && std::size_t(i) < sizes_.size();
+        const bool shown = visibleItem && (!scrolls_ || (place >= first && place < first + scrollCount_));
+        if (visibleItem) ++place;
+        if (!shown) {
             item.SetItemRect({});
             continue;
         }
-        const plat::Size size = sizes[std::size_t(i)];
+        const plat::Size size = sizes_[std::size_t(i)];
         if (horizontal_) {
             item.SetItemRect(plat::Rect::fromSize(at.x, at.y, size.cx, size.cy));
             at.x += size.cx;
-            content_ = {at.x - origin.x, std::max(content_.cy, size.cy)};
+            content_ = {at.x - origin_.x, std::max(content_.cy, size.cy)};
         } else {
-            item.SetItemRect(plat::Rect::fromSize(at.x, at.y, widest, size.cy));
+            item.SetItemRect(plat::Rect::fromSize(at.x, at.y, widest_, size.cy));
             at.y += size.cy;
-            content_ = {widest, at.y - origin.y};
+            content_ = {widest_, at.y - origin_.y};
         }
     }
+    // A scrolled level keeps one height while it scrolls, that of its tallest run of items.
+    if (scrolls_) content_ = {widest_, 2 * kZelMenuScrollButton + TallestRun(scrollCount_)};
 }
 
 TZelItem* TZelItemView::ItemAt(plat::Point client) const {
@@ -101,13 +118,25 @@ void TZelItemView::Paint(TCanvas& canvas, const plat::Rect& area) {
         if (!item.Visible() || item.ItemRect().intersect(area).empty()) continue;
         ZelPaintMenuItem(canvas, item, look, ItemState(item));
     }
+    if (!scrolls_) return;
+    const std::vector<int> visible = VisibleIndexes();
+    const int first = FirstShown(visible);
+    const bool more[] = {first > 0, first + scrollCount_ < int(visible.size())};
+    for (const TZelMenuScroll way : {TZelMenuScroll::Up, TZelMenuScroll::Down}) {
+        const bool down = way == TZelMenuScroll::Down;
+        const std::uint8_t state = !more[down]             ? zelmenu::Disabled
+                                   : scrollState_ == way ? zelmenu::Hot
+                                                         : zelmenu::Normal;
+        ZelPaintMenuScrollButton(canvas, look, ScrollButtonRect(way), down ? zelmenu::ScrollDown : zelmenu::ScrollUp,
+                                 state);
+    }
 }
 
 void TZelItemView::SetCurrent(TZelItem* item) {
     if (item == current_) return;
     RepaintItem(current_);
     current_ = item;
-    RepaintItem(current_);
+    if (!FollowCurrent()) RepaintItem(current_);
 }
 
 TZelItem* TZelItemView::Step(TZelItem* from, bool forward) const {

@@ -16,6 +16,8 @@
 class TWinControl;
 class TZelItem;
 
+// Which way a level that shows only some of its items is scrolling.
+enum class TZelMenuScroll { None = 0, Up = 1, Down = 2 };
 
 // What the levels of one menu share while it is active.
 struct TZelMenuSession {
@@ -57,6 +59,13 @@ public:
     // --- Layout ---
     // Measures every item with the canvas and places the visible ones from the origin.
     void Layout(TCanvas& canvas, plat::Point origin);
+    // From the next layout, a popup level shows count items at once between two scroll buttons,
+    // from its root item's first visible index (0: every item).
+    void SetScrollCount(int count) { scrollCount_ = count; }
+    // Shows as many items as fit in height (with the scroll buttons) when all of them do not.
+    void FitHeight(int height);
+    // Whether the level shows only some of its items.
+    bool Scrolled() const { return scrolls_; }
     plat::Size ContentSize() const { return content_; }
     // The visible, non-empty item at a client point, or null.
     TZelItem* ItemAt(plat::Point client) const;
@@ -65,9 +74,19 @@ public:
     // The level's client area on the screen.
     plat::Rect ControlScreenRect() const;
 
+    // --- Scrolling ---
+    // The scroll buttons in client coordinates; empty when the level shows every item.
+    plat::Rect ScrollButtonRect(TZelMenuScroll which) const;
+    TZelMenuScroll ScrollState() const { return scrollState_; }
+    // Scrolls one item every 100 ms the given way (tracking a pointer on a scroll button) or stops.
+    void SetScrollState(TZelMenuScroll state);
+    // Shows the items one further the given way; false at the end.
+    bool ScrollBy(TZelMenuScroll way);
+
     // --- Painting ---
     virtual void RepaintAll();
     virtual void RepaintItem(TZelItem* item);
+    virtual void RepaintScrollButtons();
     // Paints the items that meet area (client coordinates) on the canvas.
     void Paint(TCanvas& canvas, const plat::Rect& area);
 
@@ -97,12 +116,31 @@ protected:
     void CloseLevel();
 
 private:
+    // Places the items from the measured sizes, the shown ones only on a scrolled level.
+    void Place();
+    // The indexes of the visible items, in order.
+    std::vector<int> VisibleIndexes() const;
+    // The place of the first shown item among the visible ones, kept so that a full level shows.
+    int FirstShown(const std::vector<int>& visible) const;
+    void SetFirstShown(const std::vector<int>& visible, int first);
+    // The height of the tallest run of count consecutive visible items.
+    int TallestRun(int count) const;
+    // Scrolls so that the current item shows; true when it did (and repainted the level).
+    bool FollowCurrent();
+
     friend class TZelMenuTracker;
     friend class TZelTrackingScope;
     TZelItem* root_;
     TWinControl* control_;
     bool horizontal_;
     plat::Size content_;
+    plat::Point origin_;
+    std::vector<plat::Size> sizes_;  // of the items, from the last layout
+    int widest_ = 0;
+    int scrollCount_ = 0;
+    bool scrolls_ = false;
+    TZelMenuScroll scrollState_ = TZelMenuScroll::None;
+    std::uintptr_t scrollTimer_ = 0;
     TZelItem* current_ = nullptr;
     bool tracking_ = false;
     TZelItemView* parent_ = nullptr;

@@ -44,22 +44,10 @@ void TZelMenuBar::SetAutoSize(bool v) {
     Relayout();
 }
 
-void TZelMenuBar::SetImages(TComponent* v) {
-    if (v == images_) return;
-    if (images_) RemoveFreeNotification(images_);
-    images_ = v;
-    if (images_) FreeNotification(images_);
-}
-
 void TZelMenuBar::SetShowBevel(bool v) {
     if (v == showBevel_) return;
     showBevel_ = v;
     Invalidate();
-}
-
-void TZelMenuBar::Notification(TComponent* component, TOperation operation) {
-    TZelControl::Notification(component, operation);
-    if (operation == TOperation::Remove && component == images_) images_ = nullptr;
 }
 
 bool TZelMenuBar::InMenuMode() const { return view_ && view_->Tracking(); }
@@ -108,6 +96,13 @@ void TZelMenuBar::ThemeChanged(int code) {
     } else if (code == zelchange::ColorsChanged) {
         Invalidate();
     }
+}
+
+void TZelMenuBar::SetThemeLink(TZelCustomThemeLink* link) {
+    TZelControl::SetThemeLink(link);  // repaints
+    TZelTheme* theme = ThemeUse().Theme();
+    const plat::Rect bounds = theme ? theme->ObjectBounds(ThemeObject()) : kZelNullRect;
+    if (bounds != kZelNullRect) SetBoundsRect(bounds);
 }
 
 void TZelMenuBar::PaintControl() {

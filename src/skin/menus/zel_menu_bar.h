@@ -22,8 +22,9 @@ public:
     void SetAutoSize(bool v);
     TZelLineReduction AutoLineReduction() const { return autoLineReduction_; }
     void SetAutoLineReduction(TZelLineReduction v) { autoLineReduction_ = v; }
-    TComponent* Images() const { return images_; }
-    void SetImages(TComponent* v);
+    // The list of the root item, which every item without a list of its own shows from.
+    TZelImageList* Images() const { return items_->Images(); }
+    void SetImages(TZelImageList* v) { items_->SetImages(v); }
     // The root item: its children are the bar's entries.
     TZelItem& Items() { return *items_; }
     TZelPopupMenuOptions& PopupMenuOptions() { return popupOptions_; }
@@ -54,6 +55,8 @@ public:
     TZelItem& RootItem() override { return *items_; }
     void ItemsChanged() override;
 
+    // A new link takes the bounds its theme fixes for the bar's object, when it fixes any.
+    void SetThemeLink(TZelCustomThemeLink* link) override;
     void SetParent(TWinControl* parent) override;
     void Loaded() override;
     void WndProc(TMessage& message) override;
@@ -65,7 +68,6 @@ protected:
     void MouseEnter() override;
     void MouseLeave() override;
     void ThemeChanged(int code) override;
-    void Notification(TComponent* component, TOperation operation) override;
     void Resize() override;
 
 private:
@@ -81,7 +83,6 @@ private:
     TZelPopupMenuOptions popupOptions_;
     bool autoSize_ = true;
     TZelLineReduction autoLineReduction_ = TZelLineReduction::maAutomatic;
-    TComponent* images_ = nullptr;
     bool showBevel_ = false;
     AnsiString popupThemeObject_ = "default";
     bool routesFormKeys_ = true;

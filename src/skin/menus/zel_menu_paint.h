@@ -23,5 +23,10 @@ void ZelSelectMenuFont(TCanvas& canvas, const TZelMenuLook& look, std::uint8_t s
 plat::Size ZelMeasureMenuItem(TCanvas& canvas, const TZelItem& item, const TZelMenuLook& look);
 // The background of a level (the whole bar, or a popup window).
 void ZelPaintMenuBackground(TCanvas& canvas, const TZelMenuLook& look, const plat::Rect& rect);
+// The height of each scroll button of a level that shows only some of its items.
+constexpr int kZelMenuScrollButton = 10;
+// A scroll button (part ScrollUp or ScrollDown) of such a level, in the given item state.
+void ZelPaintMenuScrollButton(TCanvas& canvas, const TZelMenuLook& look, const plat::Rect& rect, std::uint8_t part,
+                              std::uint8_t state);
 // One item at its rectangle in the given state.
 void ZelPaintMenuItem(TCanvas& canvas, const TZelItem& item, const TZelMenuLook& look, std::uint8_t state);

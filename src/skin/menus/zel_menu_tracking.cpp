@@ -57,6 +57,7 @@ public:
         timer_ = plat::setTimer(nullptr, 0, kTick);
     }
     ~TZelTrackingScope() {
+        view_.SetScrollState(TZelMenuScroll::None);
         plat::killTimer(nullptr, timer_);
         timer_ = 0;
         view_.tracking_ = false;
@@ -107,6 +108,8 @@ private:
     bool OnMenu(plat::Point screen) const;
     // The levels below view stop; view keeps its item.
     static void CloseBelow(TZelItemView& view);
+    // The scroll button of this level at a client point, if any.
+    TZelMenuScroll ScrollButtonAt(plat::Point client) const;
 
     TZelItemView& view_;
     TZelMenuSession& session_;
@@ -159,9 +162,13 @@ void TZelMenuTracker::Handle(const plat::Message& m) {
         postQuitMessage(TWMCode::From(message).Code);  // left for the program's own loop
         return;
     }
-    if (m.message == msg::Timer && !m.hwnd && TWMTimer::From(message).TimerId == timer_) {
-        Tick();
-        return;
+    if (m.message == msg::Timer && !m.hwnd) {
+        const std::uintptr_t id = TWMTimer::From(message).TimerId;
+        if (id == timer_) return Tick();
+        if (id && id == view_.scrollTimer_) {
+            view_.ScrollBy(view_.scrollState_);
+            return;
+        }
     }
     if (IsFrameMouse(m.message)) {
         view_.EndAll();
@@ -227,11 +234,14 @@ void TZelMenuTracker::PointerMoved(plat::Point screen) {
     session_.hoverNeedsMove = false;
     hover_ = 0;
     if (view_.ControlScreenRect().contains(screen)) {
-        TZelItem* under = view_.ItemAt(view_.control_->ScreenToClient(screen));
+        const plat::Point client = view_.control_->ScreenToClient(screen);
+        TZelItem* under = view_.ItemAt(client);
         // Off the items a popup has no current item; the bar keeps its own.
         if (under || !view_.horizontal_) view_.SetCurrent(under);
+        view_.SetScrollState(ScrollButtonAt(client));
         return;
     }
+    view_.SetScrollState(TZelMenuScroll::None);
     for (TZelItemView* v = &view_.TopView(); v && v != &view_; v = v->child_) {
         if (!v->ControlScreenRect().contains(screen)) continue;
         TZelItem* under = v->ItemAt(v->control_->ScreenToClient(screen));
@@ -242,6 +252,12 @@ void TZelMenuTracker::PointerMoved(plat::Point screen) {
         }
         return;
     }
+}
+
+TZelMenuScroll TZelMenuTracker::ScrollButtonAt(plat::Point client) const {
+    for (const TZelMenuScroll way : {TZelMenuScroll::Up, TZelMenuScroll::Down})
+        if (view_.ScrollButtonRect(way).contains(client)) return way;
+    return TZelMenuScroll::None;
 }
 
 void TZelMenuTracker::CloseBelow(TZelItemView& view) {
@@ -366,7 +382,7 @@ void TZelItemView::CloseLevel() {
 
 void TZelItemView::OpenCurrentSubmenu(bool byKeyboard) {
     TZelItem* item = current_;
-    if (!item || !item->Enabled() || item->Count() == 0 || !session_) return;
+    if (!item || !item->Enabled() || item->Count() == 0 || !session_ || scrollState_ != TZelMenuScroll::None) return;
     const plat::Rect r = ScreenRect(*item);
     const plat::Point point = horizontal_ ? plat::Point{r.left, r.bottom} : plat::Point{r.right, r.top};
     ZelPopupLevel(*item, this, *session_, point, r, byKeyboard);

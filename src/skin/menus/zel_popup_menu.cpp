@@ -11,13 +11,6 @@ TZelPopupMenu::TZelPopupMenu(TComponent* owner) : TComponent(owner), items_(std:
 
 TZelPopupMenu::~TZelPopupMenu() { items_->SetItemOwner(nullptr); }
 
-void TZelPopupMenu::SetImages(TComponent* v) {
-    if (v == images_) return;
-    if (images_) RemoveFreeNotification(images_);
-    images_ = v;
-    if (images_) FreeNotification(images_);
-}
-
 void TZelPopupMenu::SetThemeLink(TZelCustomThemeLink* v) {
     if (v == themeLink_) return;
     if (themeLink_) RemoveFreeNotification(themeLink_);
@@ -28,7 +21,6 @@ void TZelPopupMenu::SetThemeLink(TZelCustomThemeLink* v) {
 void TZelPopupMenu::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     if (operation != TOperation::Remove) return;
-    if (component == images_) images_ = nullptr;
     if (component == themeLink_) themeLink_ = nullptr;
     if (component == popupComponent_) popupComponent_ = nullptr;
 }

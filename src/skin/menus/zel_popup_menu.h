@@ -15,8 +15,9 @@ public:
 
     TZelItem& Items() { return *items_; }
     TZelPopupMenuOptions& PopupMenuOptions() { return popupOptions_; }
-    TComponent* Images() const { return images_; }
-    void SetImages(TComponent* v);
+    // The list of the root item, which every item without a list of its own shows from.
+    TZelImageList* Images() const { return items_->Images(); }
+    void SetImages(TZelImageList* v) { items_->SetImages(v); }
     const AnsiString& ThemeObject() const { return themeObject_; }
     void SetThemeObject(const AnsiString& v) { themeObject_ = v; }
     TZelCustomThemeLink* ThemeLink() const { return themeLink_; }
@@ -45,7 +46,6 @@ private:
 
     std::unique_ptr<TZelItem> items_;
     TZelPopupMenuOptions popupOptions_;
-    TComponent* images_ = nullptr;
     AnsiString themeObject_ = "default";
     TZelCustomThemeLink* themeLink_ = nullptr;
     TComponent* popupComponent_ = nullptr;

@@ -8,6 +8,7 @@
 #include "skin/menus/zel_popup_menu_options.h"
 #include "skin/bitmap/zel_bitmap.h"
 #include "skin/effects/zel_window_appearance.h"
+#include "skin/zel_messages.h"
 
 namespace {
 
@@ -15,6 +16,22 @@ namespace {
 constexpr int kPlainMargin = 3;
 // The frame that the theme's popup client rectangle is asked of.
 constexpr int kProbeFrame = 1000;
+
+// Holds the owner's frame painting while a popup appears.
+class OwnerFramePause {
+public:
+    explicit OwnerFramePause(plat::HWnd owner) : owner_(owner) {
+        if (owner_) plat::sendMessage(owner_, zelmsg::PauseFramePaint, 1, 0);
+    }
+    ~OwnerFramePause() {
+        if (owner_) plat::sendMessage(owner_, zelmsg::PauseFramePaint, 0, 0);
+    }
+    OwnerFramePause(const OwnerFramePause&) = delete;
+    OwnerFramePause& operator=(const OwnerFramePause&) = delete;
+
+private:
+    plat::HWnd owner_;
+};
 
 bool HasVisibleChild(const TZelItem& item) {
     for (int i = 0; i < item.Count(); ++i)
@@ -40,6 +57,9 @@ TZelPopupWindow::TZelPopupWindow(TZelItem& item, plat::HWnd owner)
     form_->SetThemeObject(item.PopupThemeObject());
     form_->SetThemeLink(item.ThemeLink());
     view_->SetTheme(item.PopupThemeObject(), item.ThemeLink());
+    // A level opens at its top, scrolled when its item asks for it.
+    item.SetFirstVisible(0);
+    view_->SetScrollCount(item.Scrolled() ? item.ScrollCount() : 0);
 }
 
 TZelPopupWindow::~TZelPopupWindow() {
@@ -53,12 +73,13 @@ void TZelPopupWindow::CreateParams(plat::CreateParams& params) {
     params.owner = ownerWindow_;
 }
 
-void TZelPopupWindow::SizeToItems() {
+void TZelPopupWindow::SizeToItems(int maxHeight) {
     const plat::Rect margins = form_->ClientMargins();
     plat::Dc measuring;
     TCanvasBinding binding(Canvas(), measuring);
     view_->Layout(Canvas(), {margins.left, margins.top});
     const int shadow = form_->Shadow().Enabled() ? form_->Shadow().Size() : 0;
+    view_->FitHeight(maxHeight - margins.top - margins.bottom - shadow);
     const plat::Size content = view_->ContentSize();
     SetBounds(Left(), Top(), content.cx + margins.left + margins.right + shadow,
               content.cy + margins.top + margins.bottom + shadow);
@@ -157,10 +178,14 @@ void ZelPopupLevel(TZelItem& item, TZelItemView* parent, TZelMenuSession& sessio
                                       (item.AnimateNextPopup() || !item.FromMenuBar()));
         item.Root()->SetAnimateNextPopupTree(false);
     }
-    window.SizeToItems();
-    const plat::Point at = ZelPopupPlace(plat::monitorRect(point), {window.Width(), window.Height()}, point, itemRect,
-                                         parent && parent->Horizontal());
-    window.ShowAt(at);
+    const plat::Rect monitor = plat::monitorRect(point);
+    window.SizeToItems(monitor.height());
+    const plat::Point at =
+        ZelPopupPlace(monitor, {window.Width(), window.Height()}, point, itemRect, parent && parent->Horizontal());
+    {
+        OwnerFramePause pause(session.ownerWindow);
+        window.ShowAt(at);
+    }
     TZelPopupView& view = window.View();
     view.SetParentView(parent);
     if (parent) parent->SetChildView(&view);

@@ -48,8 +48,9 @@ public:
 
     TZelPopupView& View() { return *view_; }
     TZelPopupForm& PopupForm() { return *form_; }
-    // Lays the items out and sizes the window to them and the frame's margins (and shadow).
-    void SizeToItems();
+    // Lays the items out and sizes the window to them and the frame's margins (and shadow); a
+    // level taller than maxHeight shows as many items as fit, with scroll buttons.
+    void SizeToItems(int maxHeight);
     // Shows the window at its place without activating it or changing the stacking order, first
     // playing its appearance over the screen when the frame says so.
     void ShowAt(plat::Point topLeft);

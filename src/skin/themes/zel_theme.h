@@ -95,6 +95,8 @@ constexpr std::uint8_t Item = 0, Separator = 1, ScrollUp = 3, ScrollDown = 4, Ch
                        ChildRestore = 8, ChildClose = 9;
 // Item states.
 constexpr std::uint8_t Normal = 0, Hot = 1, Selected = 2, Disabled = 3;
+// DrawMenuItemGlyph kinds.
+constexpr std::uint8_t CheckGlyph = 0, RadioGlyph = 1, ArrowGlyph = 2, ImageGlyph = 3, PlainImageGlyph = 4;
 }  // namespace zelmenu
 
 struct TZelWindowInfo {
