@@ -1,6 +1,7 @@
 // The skinned form frame on the headless display: caption buttons and their looks, frame mouse
 // input (clicks, moving with snapping), hit testing, size limits, the client size kept across frame
-// changes, activation, the hover timer, the system menu, and the hook chain under the frame.
+// changes, activation, the hover timer, the system menu, the drop shadow, the size grip, the window
+// waiting below the screen for its loaded state, and the hook chain under the frame.
 #include <functional>
 #include <memory>
 #include <new>
@@ -12,6 +13,7 @@
 #include "runtime/ClassRegistry.h"
 #include "runtime/FormReader.h"
 #include "runtime/runtime_fixture.h"
+#include "skin/bitmap/zel_bitmap.h"
 #include "skin/form/zel_form.h"
 #include "skin/menus/zel_item_view.h"
 #include "skin/menus/zel_menu_bar.h"
@@ -27,6 +29,11 @@ using plat::Rect;
 class TWindowTheme : public TZelTheme {
 public:
     std::vector<TZelCaptionButtonInfo> buttons;
+    std::vector<TZelSizeGripInfo> grips;
+    void DrawWindowSizeGrip(int kind, TCanvas& canvas, const AnsiString& object, const TZelSizeGripInfo& info) override {
+        grips.push_back(info);
+        TZelTheme::DrawWindowSizeGrip(kind, canvas, object, info);
+    }
     bool IsWindowDefined(int kind, const AnsiString&) override { return kind == 0 || kind == 1 || kind == 6; }
     Rect WindowClientRect(int, const Rect& r, const AnsiString&) override {
         return {r.left + 6, r.top + 30, r.right - 6, r.bottom - 6};
@@ -581,6 +588,156 @@ TEST_F(FrameTest, MenuBarTakesKeyMenuAndShortCutsThroughTheFrame) {
     plat::input::key(plat::vk::Control, false, 0);
     Application->ProcessMessages();  // the application's loop offers shortcuts to the form
     EXPECT_EQ(quits, 1);
+}
+
+// --- Drop shadow ---
+
+constexpr const char* kShadow = "    Shadow.Enabled = True\n    Shadow.Size = 4\n";
+constexpr plat::Pixel kDesktop = plat::HeadlessBackend::kDesktop & 0xFFFFFF;
+
+// The shadow's dark grey at an alpha, blended over the desktop.
+plat::Pixel ShadowOverDesktop(int alpha) { return BlendPixel(MakePixel(63, 63, 63, alpha), kDesktop) & 0xFFFFFF; }
+
+TEST_F(FrameTest, TheShadowFadesOutwardsOverTheDesktopAndLeavesTheOuterCornersOpen) {
+    Make(std::string(kDialog) + kShadow);
+    EXPECT_EQ(plat::clientRect(Window()), (Rect{0, 0, 300, 200}));
+    const Rect w = plat::windowRect(Window());
+    const int width = w.width(), height = w.height(), middle = height / 2;
+    ASSERT_EQ(frame->FrameRect(), (Rect{0, 0, width - 4, height - 4}));
+    const struct {
+        const char* what;
+        Point at;  // window coordinates
+        plat::Pixel expected;
+    } cases[] = {
+        {"outermost column", {width - 1, middle}, ShadowOverDesktop(8)},
+        {"second column", {width - 2, middle}, ShadowOverDesktop(58)},
+        {"third column", {width - 3, middle}, ShadowOverDesktop(108)},
+        {"innermost column", {width - 4, middle}, ShadowOverDesktop(128)},
+        {"bottom row", {width / 2, height - 1}, ShadowOverDesktop(8)},
+        {"innermost row", {width / 2, height - 4}, ShadowOverDesktop(128)},
+        {"top of the right band", {width - 1, 4}, ShadowOverDesktop(8)},
+        {"second ring's corner, rounded", {width - 2, 5}, ShadowOverDesktop(8)},
+        {"third ring's corner, rounded", {width - 3, 6}, ShadowOverDesktop(58)},
+        {"left end of the bottom band", {4, height - 1}, ShadowOverDesktop(8)},
+        {"outer corner", {width - 1, height - 1}, ShadowOverDesktop(8)},
+        {"beside the frame's top-right corner", {width - 1, 2}, kDesktop},
+        {"below the frame's bottom-left corner", {2, height - 1}, kDesktop},
+    };
+    for (const auto& c : cases) EXPECT_EQ(screenAt(w.left + c.at.x, w.top + c.at.y), c.expected) << c.what;
+}
+
+// The shadow goes while maximized and comes back, over the same desktop, on restore; a size of 0
+// switches it off and the window gives up its band, keeping its client size.
+TEST_F(FrameTest, NoShadowWhileMaximizedNorAtSizeZero) {
+    Make(std::string(kDialog) + kShadow + "    BorderIcons = [biClose, biMaximize]\n");
+    const Rect shadowed = plat::windowRect(Window());
+    const Point outermost{shadowed.right - 1, (shadowed.top + shadowed.bottom) / 2};
+    ASSERT_EQ(screenAt(outermost.x, outermost.y), ShadowOverDesktop(8));
+
+    frame->Maximize();
+    pump();
+    const Rect maximized = plat::windowRect(Window());
+    EXPECT_EQ(frame->FrameRect(), (Rect{0, 0, maximized.width(), maximized.height()}));
+    EXPECT_FALSE(plat::windowRegion(Window()).has_value()) << "the whole window, with no band";
+    EXPECT_TRUE(frame->SizeGripRect().empty());
+
+    frame->Restore();
+    pump();
+    EXPECT_EQ(plat::windowRect(Window()), shadowed);
+    EXPECT_EQ(screenAt(outermost.x, outermost.y), ShadowOverDesktop(8)) << "not the maximized window's own pixels";
+
+    frame->Shadow().SetSize(0);
+    pump();
+    EXPECT_FALSE(frame->Shadow().Enabled());
+    EXPECT_EQ(plat::clientRect(Window()), (Rect{0, 0, 300, 200}));
+    EXPECT_EQ(plat::windowRect(Window()), (Rect{shadowed.left, shadowed.top, shadowed.right - 4, shadowed.bottom - 4}));
+    EXPECT_EQ(screenAt(outermost.x, outermost.y), kDesktop);
+}
+
+// --- Size grip ---
+
+// Whoever draws it, the grip in the client area's corner sizes the window like its bottom-right
+// corner, and only while the window may be sized.
+TEST_F(FrameTest, TheSizeGripSizesTheWindowFromTheClientCorner) {
+    for (bool themed : {false, true}) {
+        TWindowTheme* theme = nullptr;
+        if (themed) {
+            auto owned = std::make_unique<TWindowTheme>();
+            theme = owned.get();
+            ThemeManager().SetCurrentTheme(std::move(owned));
+        }
+        Make("    BorderStyle = bsStandard\n");
+        const Rect client = plat::clientRectInWindow(Window());
+        const Rect grip = frame->SizeGripRect();
+        const int side = plat::systemMetric(plat::sm::CxVScroll);
+        EXPECT_EQ(grip, (Rect{client.right - side, client.bottom - side, client.right, client.bottom})) << themed;
+        EXPECT_EQ(HitAt({grip.left + 2, grip.top + 2}), plat::hit::BottomRight) << themed;
+        EXPECT_EQ(HitAt({grip.left - 2, grip.top + 2}), plat::hit::Client) << themed;
+        if (theme) {
+            ASSERT_FALSE(theme->grips.empty());
+            EXPECT_EQ(theme->grips.back().Rect, grip.offset(-client.left, -client.top));
+            EXPECT_TRUE(theme->grips.back().Sizeable);
+        } else {
+            const Rect r = grip.offset(plat::windowRect(Window()).left, plat::windowRect(Window()).top);
+            const plat::Pixel background = screenAt(r.left - 1, r.top);
+            int ridges = 0;
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x) ridges += screenAt(x, y) != background ? 1 : 0;
+            EXPECT_GT(ridges, 0);
+        }
+
+        const Rect before = plat::windowRect(Window());
+        const Point from = Centre(grip), to{from.x + 30, from.y + 20};
+        Left(true, from);
+        MoveTo(to);
+        Left(false, to);
+        EXPECT_EQ(plat::windowRect(Window()), (Rect{before.left, before.top, before.right + 30, before.bottom + 20})) << themed;
+
+        frame->Dragging().SetSizeable(false);
+        EXPECT_TRUE(frame->SizeGripRect().empty()) << themed;
+        const Rect moved = plat::clientRectInWindow(Window());
+        EXPECT_EQ(HitAt({moved.right - 2, moved.bottom - 2}), plat::hit::Client) << themed;
+        Drop();
+        ThemeManager().ClearCurrentTheme();
+    }
+}
+
+// --- A window state set while loading ---
+
+// A window that is to be maximized waits below the screen, so that it never shows, nor plays its
+// appearance, at the size it leaves; restored, it comes home. A rolled-up window waits where it is.
+TEST_F(FrameTest, AStateSetWhileLoadingIsTakenBelowTheScreen) {
+    const struct {
+        const char* state;
+        bool parked;
+        TZelWindowState taken;
+    } cases[] = {{"wsMaximized", true, TZelWindowState::wsMaximized}, {"wsRollup", false, TZelWindowState::wsRollup}};
+    for (const auto& c : cases) {
+        form = new TForm(Application);
+        ReadRootComponent(*form, std::string("object Form9: TForm\n  Left = 100\n  Top = 100\n  ClientWidth = 300\n"
+                                             "  ClientHeight = 200\n  object ZelForm1: TZelForm\n") +
+                                     "    BorderIcons = [biClose, biMaximize, biRollUp]\n"
+                                     "    Animation.EffectKind = '[ FADE ] - Plasma'\n    Animation.Enabled = True\n"
+                                     "    Animation.Time = 700\n    WindowState = " + c.state + "\n  end\nend\n");
+        frame = form->FindComponentAs<TZelForm>("ZelForm1");
+        ASSERT_NE(frame, nullptr);
+        const Rect loaded = plat::windowRect(Window());
+        EXPECT_EQ(plat::clientRect(Window()), (Rect{0, 0, 300, 200})) << c.state;
+        EXPECT_EQ(loaded.left, c.parked ? 0 : 100) << c.state;
+        EXPECT_EQ(loaded.top, c.parked ? 768 : 100) << c.state;
+
+        const std::uint64_t shown = display->nowMs();
+        form->Show();
+        pump();
+        EXPECT_LT(display->nowMs() - shown, 700u) << c.state << ": no appearance played";
+        EXPECT_EQ(frame->WindowState(), c.taken) << c.state;
+        if (c.parked) {
+            EXPECT_EQ(plat::windowRect(Window()), frame->MaximizedRect()) << c.state;
+            frame->Restore();
+            EXPECT_EQ(plat::windowRect(Window()), Rect::fromSize(100, 100, loaded.width(), loaded.height())) << c.state;
+        }
+        Drop();
+    }
 }
 
 // --- The hook chain ---

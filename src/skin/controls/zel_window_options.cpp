@@ -24,12 +24,23 @@ void TZelShadow::Assign(const TPersistent& source) {
     }
     enabled_ = other->enabled_;
     size_ = other->size_;
+    Changed();
+}
+
+void TZelShadow::SetEnabled(bool v) {
+    enabled_ = v;
+    Changed();
+}
+
+void TZelShadow::Changed() {
+    if (OnChange) OnChange(this);
 }
 
 void TZelShadow::SetSize(int v) {
     // Kept at 0 or more: a shadow enabled later must not grow the frame past its window.
     size_ = std::clamp(v, 0, 20);
     if (v <= 0) enabled_ = false;
+    Changed();
 }
 
 void TZelFormOptions::Assign(const TPersistent& source) {

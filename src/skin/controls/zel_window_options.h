@@ -28,12 +28,16 @@ class TZelShadow : public TPersistent {
 public:
     void Assign(const TPersistent& source) override;
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool v) { enabled_ = v; }
+    void SetEnabled(bool v);
     int Size() const { return size_; }
     // Kept within 0..20; a size of 0 or less switches the shadow off.
     void SetSize(int v);
+    // Told after either value was set, so that the window can fit its frame to the shadow.
+    TNotifyEvent OnChange;
 
 private:
+    void Changed();
+
     bool enabled_ = false;
     int size_ = 4;
 };

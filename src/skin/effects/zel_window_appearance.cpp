@@ -1,6 +1,7 @@
 #include "skin/effects/zel_window_appearance.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/window/user.h"
 #include "runtime/Controls.h"
@@ -29,6 +30,36 @@ void ReadScreen(plat::Dc& screen, TZelBitmap& into, const plat::Rect& part, plat
     if (part.empty()) return;
     plat::bitBlt(*into.DC(), part.left, part.top, part.width(), part.height(), &screen, screenAt.x + part.left,
                  screenAt.y + part.top);
+}
+
+// Dark grey at the given alpha.
+zel::Pixel shadowPixel(int alpha) { return zel::Pixel(alpha) << 24 | 0x3F3F3F; }
+
+enum class OuterCorner { TopRight, BottomLeft, BottomRight };
+
+// Four nested fills, each one pixel in from the band's outer sides and darker than the last, with
+// the outer corner of each but the innermost a step lighter, so that the shadow fades out and
+// rounds off at its ends.
+void shadowRings(TZelBitmap& image, plat::Rect band, OuterCorner corner) {
+    static constexpr struct {
+        int fill, corner;
+    } kRings[] = {{8, 8}, {58, 8}, {108, 58}, {128, -1}};
+    bool first = true;
+    for (const auto& ring : kRings) {
+        if (!first) {
+            if (corner != OuterCorner::BottomLeft) --band.right;
+            if (corner == OuterCorner::TopRight) ++band.top;
+            if (corner == OuterCorner::BottomLeft) ++band.left;
+            if (corner != OuterCorner::TopRight) --band.bottom;
+        }
+        first = false;
+        if (band.empty()) return;
+        image.FillRect(band, shadowPixel(ring.fill));
+        if (ring.corner < 0) continue;
+        const int x = corner == OuterCorner::BottomLeft ? band.left : band.right - 1;
+        const int y = corner == OuterCorner::TopRight ? band.top : band.bottom - 1;
+        image.SetPixel(x, y, shadowPixel(ring.corner));
+    }
 }
 
 }  // namespace
@@ -83,6 +114,22 @@ void ZelBlendOver(TZelBitmap& image, const plat::Rect& area, int opacity, const 
         const zel::Pixel* under = behind.ScanLine(y + behindAt.y) + r.left + behindAt.x;
         for (int x = 0; x < r.width(); ++x) out[x] = zel::kPlainBlend.pixel((out[x] & 0x00FFFFFF) | alpha, under[x]);
     }
+}
+
+void ZelDrawShadow(TZelBitmap& image, const plat::Rect& client, int size, const TZelBitmap& behind) {
+    const int width = image.Width(), height = image.Height(), frameWidth = width - size;
+    const plat::Rect& c = client;
+    // Plain writes: the shadow's alpha is blended over what is behind only at the end of each part.
+    const bool blends = std::exchange(image.AlphaBlend, false);
+    image.FillRect({c.right, 0, width, size}, zel::kKeyColor);
+    shadowRings(image, {c.right, size, width, c.bottom}, OuterCorner::TopRight);
+    image.DrawBehind(behind, c.right, 0, {c.right, 0, width, height});
+    image.FillRect({0, c.bottom, size, height}, zel::kKeyColor);
+    shadowRings(image, {size, c.bottom, frameWidth, height}, OuterCorner::BottomLeft);
+    image.DrawBehind(behind, 0, c.bottom, {0, c.bottom, c.right, height});
+    shadowRings(image, {c.right, c.bottom, width, height}, OuterCorner::BottomRight);
+    image.DrawBehind(behind, c.right, c.bottom, {c.right, c.bottom, width, height});
+    image.AlphaBlend = blends;
 }
 
 // The control paints into a plain context: a skin bitmap's own context would take the buffered

@@ -35,6 +35,12 @@ private:
 // at behindAt; the result is opaque.
 void ZelBlendOver(TZelBitmap& image, const plat::Rect& area, int opacity, const TZelBitmap& behind,
                   plat::Point behindAt);
+// The drop shadow of a window of the image's size whose frame is size pixels smaller on the right
+// and bottom: a dark grey band of that width along the right and bottom edges, lighter towards its
+// outer edges and corners, blended over behind (which lies at the image's top-left). The two outer
+// corners of the band, beside the frame's top-right and bottom-left corners, stay transparent. The
+// frame is drawn over it afterwards.
+void ZelDrawShadow(TZelBitmap& image, const plat::Rect& client, int size, const TZelBitmap& behind);
 // Paints the control with all its children into the image with its top-left at the point.
 void ZelPaintControlInto(TWinControl& control, TZelBitmap& image, plat::Point at);
 // Every pixel outside the shape becomes the key colour, so that it shows what lies behind.

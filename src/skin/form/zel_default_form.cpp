@@ -1,6 +1,7 @@
 #include "skin/form/zel_default_form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/os/codepage.h"
 #include "platform/os/metrics.h"
@@ -25,6 +26,7 @@ TZelDefaultForm::TZelDefaultForm(TComponent* owner) : TZelHook(owner), form_(dyn
         form_->SetAutoScroll(false);
     }
     constraints_.OnChange = [this](TObject*) { FrameChanged(); };
+    shadow_.OnChange = [this](TObject*) { FrameChanged(); };
 }
 
 TZelDefaultForm::~TZelDefaultForm() {
@@ -111,6 +113,10 @@ void TZelDefaultForm::SetWindowState(TZelWindowState state) {
         pendingState_ = state;
         return;
     }
+    if (parkedFrom_) {
+        LeavePark(state);
+        return;
+    }
     if (state == windowState_) return;
     switch (state) {
         case TZelWindowState::wsNormal: Restore(); break;
@@ -118,6 +124,22 @@ void TZelDefaultForm::SetWindowState(TZelWindowState state) {
         case TZelWindowState::wsMinimized: Minimize(); break;
         case TZelWindowState::wsRollup: RollUp(); break;
         case TZelWindowState::wsTray: MinimizeToTray(); break;
+    }
+}
+
+// A maximized window goes straight from below the screen to its full size and comes back home on
+// restore; in every other state, or when the maximize is refused, it comes home first.
+void TZelDefaultForm::LeavePark(TZelWindowState state) {
+    const plat::Rect home = *parkedFrom_;
+    parkedFrom_.reset();
+    const bool maximize = state == TZelWindowState::wsMaximized;
+    if (!maximize) TakeBounds(home);
+    SetWindowState(state);
+    if (!maximize) return;
+    if (windowState_ == TZelWindowState::wsMaximized) {
+        normalBounds_ = home;
+    } else {
+        TakeBounds(home);
     }
 }
 
@@ -133,10 +155,18 @@ void TZelDefaultForm::Loaded() {
         dragging_.SetDragMode(plat::dragFullWindows() ? TZelDragMode::dmFullDrag : TZelDragMode::dmOutline);
     if (!Attached()) return;
     if (form_) shortCutHandler_ = form_->AddShortCutHandler([this](const TWMKey& key) { return MenuBarShortCut(key); });
+    KeepClientSize();
     if (pendingState_) {
+        // The window waits below the screen, at its size, until the state is taken: so it never
+        // shows, nor plays its appearance, at a place and size it is about to leave. A rolled-up
+        // window keeps its place and width, so it may as well wait there.
+        if (*pendingState_ != TZelWindowState::wsRollup) {
+            const plat::Rect home = plat::windowRect(Window());
+            plat::setWindowPos(Window(), nullptr, 0, plat::systemMetric(plat::sm::CyScreen), home.width(), home.height(),
+                               plat::swp::NoZOrder | plat::swp::NoActivate);
+            parkedFrom_ = home;
+        }
         plat::postMessage(Window(), zelmsg::ApplyWindowState, plat::WParam(*pendingState_), 0);
-    } else {
-        KeepClientSize();
     }
     if (OnCreate) OnCreate(this);
     if (stayOnTop_) SetStayOnTop(true);
@@ -367,7 +397,8 @@ plat::Size TZelDefaultForm::MinTrackSize() {
     // A fixed size would stop the frame from being measured again.
     if (keepingClientSize_ && minWidth == constraints_.MaxWidth()) minWidth = 10;
     if (keepingClientSize_ && minHeight == constraints_.MaxHeight()) minHeight = 10;
-    return {minWidth ? minWidth : kMinTrackWidth, minHeight ? minHeight : frame.height() - client.height()};
+    return {minWidth ? minWidth : kMinTrackWidth,
+            minHeight ? minHeight : frame.height() - client.height() + ShadowSize()};
 }
 
 plat::Rect TZelDefaultForm::WorkArea() const {
@@ -386,16 +417,24 @@ void TZelDefaultForm::TakeBounds(const plat::Rect& r) {
                        plat::swp::NoZOrder | plat::swp::NoActivate);
 }
 
-void TZelDefaultForm::UpdateRegion() { plat::setWindowRegion(Window(), CreateWindowRegion(), true); }
+void TZelDefaultForm::UpdateRegion() { plat::setWindowRegion(Window(), WindowShape(), true); }
 
 void TZelDefaultForm::CaptureBackground(plat::WindowPos& pos) {
-    if (!blending_.Enabled() || !Attached() || keepingClientSize_ || IsLoading()) return;
+    const bool shadowed = shadow_.Enabled() && shadow_.Size() > 0;
+    if (!(blending_.Enabled() || shadowed) || !Attached() || keepingClientSize_ || IsLoading()) return;
     // The platform repaints the window at its new place instead of moving its old, see-through pixels.
     pos.flags |= plat::swp::NoCopyBits;
     const bool placed = !(pos.flags & plat::swp::NoMove) || !(pos.flags & plat::swp::NoSize);
+    if (!placed && !(pos.flags & plat::swp::ShowWindow)) return;
+    // A maximized window has no shadow, and where it has just been the screen shows the window
+    // itself: the shadow keeps the pixels taken before it was maximized, which are those of the
+    // place it is restored to.
+    const bool maximized = windowState_ == TZelWindowState::wsMaximized;
+    const bool maximizedBefore = std::exchange(placedMaximized_, maximized);
+    if (!blending_.Enabled() && (maximized || maximizedBefore)) return;
     // A hidden window covers nothing: the whole screen under it is read afresh.
     if (!plat::isVisible(Window())) snapshot_.Forget();
-    if (placed || (pos.flags & plat::swp::ShowWindow)) snapshot_.Capture(plat::Rect::fromSize(pos.x, pos.y, pos.cx, pos.cy));
+    snapshot_.Capture(plat::Rect::fromSize(pos.x, pos.y, pos.cx, pos.cy));
 }
 
 void TZelDefaultForm::StartShowEffect(plat::Point at) {
@@ -420,7 +459,7 @@ void TZelDefaultForm::RenderShowImage(TZelBitmap& image) {
     RenderWindow(image);
     image.SetAlpha(255);
     image.SetTransparentColor(zel::kKeyColor);
-    if (const std::optional<plat::Region> shape = CreateWindowRegion()) ZelKeyOutside(image, *shape);
+    if (const std::optional<plat::Region> shape = WindowShape()) ZelKeyOutside(image, *shape);
 }
 
 void TZelDefaultForm::RenderWindow(TZelBitmap& image) {
@@ -468,16 +507,25 @@ plat::ColorRef TZelDefaultForm::WindowColor() const {
 
 void TZelDefaultForm::EraseBackground(plat::Dc* dc) {
     if (!dc || !Control()) return;
+    PaintClientBackground(*dc);
+    if (const plat::Rect grip = SizeGripRect(); !grip.empty()) {
+        const plat::Rect client = plat::clientRectInWindow(Window());
+        TCanvasBinding binding(canvas_, *dc);
+        DrawSizeGrip(canvas_, grip.offset(-client.left, -client.top));
+    }
+}
+
+void TZelDefaultForm::PaintClientBackground(plat::Dc& dc) {
     const plat::Rect client = plat::clientRect(Window());
     if (OnPaint && !IsLoading() && form_) {
-        TCanvasBinding binding(form_->Canvas(), *dc);
+        TCanvasBinding binding(form_->Canvas(), dc);
         OnPaint(this);
         return;
     }
     if (Translucent()) {
         // Only the part being painted is composed: a transparent control asks for the background
         // under itself alone, and many of them do so on every repaint.
-        const plat::Rect area = dc->clipBox().intersect(client);
+        const plat::Rect area = dc.clipBox().intersect(client);
         if (area.empty()) return;
         plat::Bitmap pixels(area.width(), area.height());
         plat::Dc drawn;
@@ -495,10 +543,10 @@ void TZelDefaultForm::EraseBackground(plat::Dc* dc) {
         const plat::Rect inWindow = plat::clientRectInWindow(Window());
         ZelBlendOver(back, {0, 0, area.width(), area.height()}, blending_.Value(), snapshot_.Pixels(),
                      {inWindow.left + area.left, inWindow.top + area.top});
-        back.Draw(*dc, area.left, area.top);
+        back.Draw(dc, area.left, area.top);
         return;
     }
-    TCanvasBinding binding(canvas_, *dc);
+    TCanvasBinding binding(canvas_, dc);
     DrawClientBackground(canvas_, client);
 }
 
@@ -557,7 +605,7 @@ void TZelDefaultForm::RollUp() {
     stateBefore_ = windowState_;
     windowState_ = TZelWindowState::wsRollup;
     const plat::Rect frame = FrameRect();
-    TakeBounds(plat::Rect::fromSize(r.left, r.top, r.width(), frame.height() - ClientRectOf(frame).height()));
+    TakeBounds(plat::Rect::fromSize(r.left, r.top, r.width(), frame.height() - ClientRectOf(frame).height() + ShadowSize()));
     PaintFrame();
 }
 

@@ -128,6 +128,10 @@ public:
     // The frame rectangle at 0, 0: the window less the shadow (not when maximized).
     plat::Rect FrameRect() const;
     plat::Rect FrameRectOf(int windowWidth, int windowHeight) const;
+    // The width of the shadow band beside the frame: 0 without a shadow and when maximized.
+    int ShadowSize() const;
+    // The window's shape: the frame's shape with the shadow band; nullopt for the whole window.
+    std::optional<plat::Region> WindowShape();
 
     // --- The frame's geometry and look, which TZelForm asks of the theme ---
     virtual std::optional<plat::Region> CreateWindowRegion();
@@ -137,6 +141,10 @@ public:
     virtual plat::Rect MaximizedRect();
     plat::Size MaxTrackSize();
     plat::Size MinTrackSize();
+    // The size grip: a square of the scroll bars' width in the client area's bottom-right corner
+    // (window coordinates) while the window may be sized by it; empty otherwise.
+    plat::Rect SizeGripRect();
+    virtual void DrawSizeGrip(TCanvas& canvas, const plat::Rect& rect);
     virtual void DrawFrame(TCanvas& canvas);
     virtual void DrawClientBackground(TCanvas& canvas, const plat::Rect& rect);
     // The frame part under a point in window coordinates.
@@ -172,6 +180,8 @@ protected:
     void FrameChanged();
     void Notification(TComponent* component, TOperation operation) override;
     plat::Rect WorkArea() const;
+    // A client point the frame's own part test left alone is the bottom-right corner in the grip.
+    int SizeGripPart(int part, plat::Point p);
 
 private:
     void DrawFrameOrPlain(TCanvas& canvas);
@@ -194,11 +204,14 @@ private:
     void PositionChanged(const plat::WindowPos& pos);
     bool SystemCommand(TMessage& message);
     void EraseBackground(plat::Dc* dc);
+    void PaintClientBackground(plat::Dc& dc);
     void Activation(bool active);
     // Window states.
     bool Allowed(const TZelActionEvent& event);
     void TakeBounds(const plat::Rect& screenRect);
     void UpdateRegion();
+    // The window comes back from below the screen, where it waited for its loaded state.
+    void LeavePark(TZelWindowState state);
     // Takes the screen behind the window at its new place before it moves or shows.
     void CaptureBackground(plat::WindowPos& pos);
     // Plays the appearance at the window's screen place, before the window shows itself.
@@ -242,6 +255,7 @@ private:
     TZelWindowState windowState_ = TZelWindowState::wsNormal;
     TZelWindowState stateBefore_ = TZelWindowState::wsNormal;   // to go back to on restore
     std::optional<TZelWindowState> pendingState_;                // recorded while loading
+    std::optional<plat::Rect> parkedFrom_;                       // screen, while waiting below the screen
     plat::Rect normalBounds_;                                    // screen, before maximize or roll-up
 
     // Frame mouse state.
@@ -261,6 +275,8 @@ private:
     bool renderingShowImage_ = false;
     // The screen behind the window as last taken, which the translucent frame and background show.
     TZelBackgroundSnapshot snapshot_;
+    // Whether the window was maximized when last placed: the screen there showed the window itself.
+    bool placedMaximized_ = false;
     bool keepingClientSize_ = false;
     int minimizeHandler_ = 0;
     int shortCutHandler_ = 0;

@@ -2,13 +2,29 @@
 #include "skin/form/zel_default_form.h"
 
 #include "platform/os/codepage.h"
+#include "platform/os/metrics.h"
 #include "skin/bitmap/zel_bitmap.h"
 #include "skin/controls/zel_buffered_paint.h"
 #include "skin/form/zel_form_fallback.h"
 
+int TZelDefaultForm::ShadowSize() const {
+    return shadow_.Enabled() && windowState_ != TZelWindowState::wsMaximized ? shadow_.Size() : 0;
+}
+
 plat::Rect TZelDefaultForm::FrameRectOf(int width, int height) const {
-    const int shadow = shadow_.Enabled() && windowState_ != TZelWindowState::wsMaximized ? shadow_.Size() : 0;
+    const int shadow = ShadowSize();
     return {0, 0, std::max(0, width - shadow), std::max(0, height - shadow)};
+}
+
+std::optional<plat::Region> TZelDefaultForm::WindowShape() {
+    std::optional<plat::Region> shape = CreateWindowRegion();
+    const int shadow = ShadowSize();
+    if (shadow == 0) return shape;
+    plat::Region withShadow = shape ? *shape : plat::Region(FrameRect());
+    plat::Region band = withShadow;
+    band.offset(shadow, shadow);
+    withShadow |= band;
+    return withShadow;
 }
 
 plat::Rect TZelDefaultForm::FrameRect() const {
@@ -50,7 +66,24 @@ plat::Rect TZelDefaultForm::MaximizedRect() {
 }
 
 int TZelDefaultForm::FramePartAt(plat::Point p) {
-    return ZelFallbackPartAt(borderStyle_, FrameRect(), Buttons(), windowState_, p);
+    return SizeGripPart(ZelFallbackPartAt(borderStyle_, FrameRect(), Buttons(), windowState_, p), p);
+}
+
+plat::Rect TZelDefaultForm::SizeGripRect() {
+    const plat::HWnd h = Window();
+    if (!h || !dragging_.Sizeable() || windowState_ != TZelWindowState::wsNormal) return {};
+    const plat::Rect client = plat::clientRectInWindow(h);
+    const int width = plat::systemMetric(plat::sm::CxVScroll), height = plat::systemMetric(plat::sm::CyHScroll);
+    if (client.width() < width || client.height() < height) return {};
+    return {client.right - width, client.bottom - height, client.right, client.bottom};
+}
+
+int TZelDefaultForm::SizeGripPart(int part, plat::Point p) {
+    return part == zelpart::Client && dragging_.Sizeable() && SizeGripRect().contains(p) ? zelpart::BottomRight : part;
+}
+
+void TZelDefaultForm::DrawSizeGrip(TCanvas& canvas, const plat::Rect& rect) {
+    ZelCanvasDc(canvas).drawFrameControl(rect, plat::FrameControl::Scroll, plat::dfcs::ScrollSizeGrip | plat::dfcs::Transparent);
 }
 
 void TZelDefaultForm::DrawFrame(TCanvas& canvas) {
@@ -77,10 +110,11 @@ void TZelDefaultForm::DrawClientBackground(TCanvas& canvas, const plat::Rect& re
 }
 
 void TZelDefaultForm::ComposeFrame(TZelBitmap& image) {
+    const plat::Rect c = plat::clientRectInWindow(Window());
+    if (const int shadow = ShadowSize()) ZelDrawShadow(image, c, shadow, snapshot_.Pixels());
     DrawFrameOrPlain(image.Canvas());
     if (!Translucent()) return;
     const plat::Rect frame = FrameRect();
-    const plat::Rect c = plat::clientRectInWindow(Window());
     for (const plat::Rect& strip : {plat::Rect{0, 0, frame.right, c.top}, plat::Rect{0, c.bottom, frame.right, frame.bottom},
                                     plat::Rect{0, c.top, c.left, c.bottom}, plat::Rect{c.right, c.top, frame.right, c.bottom}})
         ZelBlendOver(image, strip, blending_.Value(), snapshot_.Pixels(), {0, 0});
@@ -92,7 +126,7 @@ void TZelDefaultForm::PaintFrame() {
     const plat::Rect window = plat::windowRect(h);
     const plat::Rect whole{0, 0, window.width(), window.height()};
     const plat::Rect client = plat::clientRectInWindow(h);
-    const bool shadow = shadow_.Enabled() && shadow_.Size() > 0;
+    const bool shadow = ShadowSize() > 0;
     if (whole.empty() || (client.left == 0 && client.top == 0 && !shadow)) return;
     plat::WindowDcScope scope(h);
     plat::Dc* dc = scope.dc();
@@ -101,8 +135,9 @@ void TZelDefaultForm::PaintFrame() {
     dc->excludeClipRect(client);
     TCanvasBinding binding(canvas_, *dc);
 
-    // A translucent frame is always composed whole: every pixel is blended over the screen behind.
-    if (Translucent()) {
+    // A translucent or shadowed frame is always composed whole: its pixels are blended over the
+    // screen behind.
+    if (Translucent() || shadow) {
         TZelBitmap composed;
         composed.SetSize(whole.width(), whole.height());
         ComposeFrame(composed);

@@ -72,7 +72,7 @@ void TZelDefaultForm::MoveOrSize(plat::Point screen) {
         if (!dragging_.Moveable() || windowState_ == TZelWindowState::wsMaximized) return;
         r = pressBounds_.offset(dx, dy);
         if (gravitation_.Enabled() && gravitation_.SnapToDesktop()) {
-            const int shadow = shadow_.Enabled() ? shadow_.Size() : 0;
+            const int shadow = ShadowSize();
             const plat::Rect frame{r.left, r.top, r.right - shadow, r.bottom - shadow};
             const plat::Rect snapped = ZelGravitate(frame, WorkArea(), gravitation_.Size());
             r = r.offset(snapped.left - frame.left, snapped.top - frame.top);

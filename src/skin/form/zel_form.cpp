@@ -55,7 +55,20 @@ int TZelForm::FramePartAt(plat::Point p) {
     const TZelThemeChoice choice = Themed();
     if (!choice) return TZelDefaultForm::FramePartAt(p);
     const TZelWindowInfo info = WindowInfo();
-    return ZelPresentPart(choice.Theme->WindowHitTest(WindowKind(), info, choice.Object, p.y, p.x), info.Buttons);
+    return SizeGripPart(ZelPresentPart(choice.Theme->WindowHitTest(WindowKind(), info, choice.Object, p.y, p.x), info.Buttons),
+                        p);
+}
+
+void TZelForm::DrawSizeGrip(TCanvas& canvas, const plat::Rect& rect) {
+    const TZelThemeChoice choice = Themed();
+    if (!choice) {
+        TZelDefaultForm::DrawSizeGrip(canvas, rect);
+        return;
+    }
+    TZelSizeGripInfo info;
+    info.Rect = rect;
+    info.Sizeable = Dragging().Sizeable();
+    choice.Theme->DrawWindowSizeGrip(WindowKind(), canvas, choice.Object, info);
 }
 
 void TZelForm::DrawFrame(TCanvas& canvas) {

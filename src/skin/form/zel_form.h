@@ -1,6 +1,6 @@
 // The skinned frame that asks the current theme (or its theme link's) first: the window region,
-// client area, caption button places, maximized area, frame part under a point, frame and client
-// background come from the theme when it defines the window kind, else from TZelDefaultForm.
+// client area, caption button places, maximized area, frame part under a point, frame, size grip and
+// client background come from the theme when it defines the window kind, else from TZelDefaultForm.
 #pragma once
 #include "skin/controls/zel_control.h"
 #include "skin/form/zel_default_form.h"
@@ -20,6 +20,7 @@ public:
     plat::Rect CaptionButtonRect(int buttonKind) override;
     plat::Rect ClientRectOf(const plat::Rect& frame) override;
     plat::Rect MaximizedRect() override;
+    void DrawSizeGrip(TCanvas& canvas, const plat::Rect& rect) override;
     void DrawFrame(TCanvas& canvas) override;
     void DrawClientBackground(TCanvas& canvas, const plat::Rect& rect) override;
     int FramePartAt(plat::Point p) override;
