@@ -13,6 +13,10 @@ AnsiString ExceptionDisplayText(const AnsiString& message) {
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
     SetMessageExceptionDisplay([this](const Exception& e) { HandleException(e); });
+    icon_.OnChange = [this](TObject*) {
+        for (TCustomForm* form : Forms())
+            if (form->Icon().Empty()) form->IconChanged();
+    };
 }
 
 void TApplication::FormCreated(TCustomForm* form) {

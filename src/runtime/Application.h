@@ -9,6 +9,8 @@ public:
     explicit TApplication(TComponent* owner);
 
     const AnsiString& Title() const { return title_; }
+    // The program's icon; the forms without one of their own are told of every change.
+    TIcon& Icon() { return icon_; }
     // The display shows it for the program as a whole (its task bar entry).
     void SetTitle(const AnsiString& title);
     // The first form created through CreateForm.
@@ -63,6 +65,7 @@ private:
     bool ProcessMessage();
 
     AnsiString title_;
+    TIcon icon_;
     TCustomForm* mainForm_ = nullptr;
     bool showMainForm_ = true;
     bool terminated_ = false;

@@ -10,6 +10,11 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
     TControl::SetVisible(false);
     SetColor(clBtnFace);
     SetParentFont(false);
+    icon_.OnChange = [this](TObject*) { IconChanged(); };
+}
+
+void TCustomForm::IconChanged() {
+    if (HandleAllocated()) plat::sendMessage(WindowHandle(), plat::msg::SetIcon, 0, 0);
 }
 
 TCustomForm::~TCustomForm() {

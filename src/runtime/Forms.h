@@ -92,6 +92,8 @@ public:
 
     // Valid during OnPaint.
     TCanvas& Canvas() { return canvas_; }
+    // The window's own icon; the window is told of every change.
+    TIcon& Icon() { return icon_; }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -114,6 +116,9 @@ public:
 
     void WndProc(TMessage& message) override;
     void Loaded() override;
+
+    // Tells the window that the icon it shows may have changed.
+    void IconChanged();
 
 protected:
     // Reads the stored description of the unit into the form, then runs OnCreate. A window class
@@ -154,6 +159,7 @@ private:
     int nextShortCutHandler_ = 1;
     TKeyMenuHandler keyMenuHandler_;
     TCanvas canvas_;
+    TIcon icon_;
 };
 
 class TForm : public TCustomForm {

@@ -129,6 +129,20 @@ plat::Pen TPen::Handle() const {
 
 // --- TBrush ---
 
+void TIcon::Assign(const TPersistent& source) {
+    const TIcon* icon = dynamic_cast<const TIcon*>(&source);
+    if (!icon) {
+        TGraphicsObject::Assign(source);
+        return;
+    }
+    SetImage(icon->image_);
+}
+
+void TIcon::SetImage(plat::Surface image) {
+    image_ = std::move(image);
+    Changed();
+}
+
 void TBrush::Assign(const TPersistent& source) {
     const TBrush* b = dynamic_cast<const TBrush*>(&source);
     if (!b) {

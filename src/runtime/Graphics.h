@@ -126,6 +126,18 @@ private:
     TBrushStyle style_ = TBrushStyle::bsSolid;
 };
 
+// A window's or the application's icon: an image with alpha, empty until one is given.
+class TIcon : public TGraphicsObject {
+public:
+    void Assign(const TPersistent& source) override;
+    bool Empty() const { return image_.width() == 0 || image_.height() == 0; }
+    const plat::Surface& Image() const { return image_; }
+    void SetImage(plat::Surface image);
+
+private:
+    plat::Surface image_;
+};
+
 // Draws on a device context that it does not own, with its font, pen and brush.
 class TCanvas : public TPersistent {
 public:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/icons.h"
 #include "platform/os/codepage.h"
 #include "platform/os/metrics.h"
 #include "runtime/ClassRegistry.h"
@@ -588,6 +589,59 @@ TEST_F(FrameTest, MenuBarTakesKeyMenuAndShortCutsThroughTheFrame) {
     plat::input::key(plat::vk::Control, false, 0);
     Application->ProcessMessages();  // the application's loop offers shortcuts to the form
     EXPECT_EQ(quits, 1);
+}
+
+// --- Window icon ---
+
+// The system menu button shows the window's icon, else the application's, else the platform's, at
+// the small icon size in the middle of the button and with no button drawn under it.
+TEST_F(FrameTest, TheSystemMenuButtonShowsTheWindowIcon) {
+    const auto solid = [](plat::Pixel pixel) {
+        plat::Surface image(32, 32);
+        for (int y = 0; y < 32; ++y) std::fill_n(image.row(y), 32, pixel);
+        return image;
+    };
+    const plat::Pixel own = plat::argb(255, 200, 30, 30), application = plat::argb(255, 30, 160, 30);
+    const plat::Surface stock = plat::defaultApplicationIcon(16);
+    const struct {
+        const char* what;
+        bool ownIcon, applicationIcon;
+        plat::Pixel centre;
+    } cases[] = {
+        {"own icon", true, true, own & 0xFFFFFF},
+        {"application's icon", false, true, application & 0xFFFFFF},
+        {"platform's icon", false, false, stock.row(8)[8] & 0xFFFFFF},
+    };
+    for (bool themed : {false, true}) {
+        for (const auto& c : cases) {
+            TWindowTheme* theme = nullptr;
+            if (themed) {
+                auto owned = std::make_unique<TWindowTheme>();
+                theme = owned.get();
+                ThemeManager().SetCurrentTheme(std::move(owned));
+            }
+            Make("    BorderIcons = [biClose, biSystemMenu]\n");
+            Application->Icon().SetImage(c.applicationIcon ? solid(application) : plat::Surface());
+            form->Icon().SetImage(c.ownIcon ? solid(own) : plat::Surface());
+            pump();
+            const Rect button = frame->CaptionButtonRect(zelbutton::SysMenu);
+            ASSERT_FALSE(button.empty());
+            const Point icon = S({button.left + (button.width() - 16) / 2, button.top + (button.height() - 16) / 2});
+            EXPECT_EQ(screenAt(icon.x + 8, icon.y + 8), c.centre) << c.what << ", themed " << themed;
+            if (c.ownIcon) {
+                EXPECT_EQ(screenAt(icon.x, icon.y), c.centre) << "themed " << themed;
+                EXPECT_EQ(screenAt(icon.x + 15, icon.y + 15), c.centre) << "themed " << themed;
+                EXPECT_NE(screenAt(icon.x - 1, icon.y + 8), c.centre) << "themed " << themed;
+                EXPECT_NE(screenAt(icon.x + 16, icon.y + 8), c.centre) << "themed " << themed;
+            }
+            if (theme) {
+                for (const TZelCaptionButtonInfo& b : theme->buttons) EXPECT_NE(b.Kind, zelbutton::SysMenu);
+            }
+            Drop();
+            ThemeManager().ClearCurrentTheme();
+        }
+    }
+    Application->Icon().SetImage(plat::Surface());
 }
 
 // --- Drop shadow ---

@@ -146,6 +146,9 @@ public:
     plat::Rect SizeGripRect();
     virtual void DrawSizeGrip(TCanvas& canvas, const plat::Rect& rect);
     virtual void DrawFrame(TCanvas& canvas);
+    // The window's icon (its own, else the application's, else the platform's) at the small icon
+    // size, centred in the system menu button's rectangle.
+    void DrawWindowIcon(TCanvas& canvas, const plat::Rect& button);
     virtual void DrawClientBackground(TCanvas& canvas, const plat::Rect& rect);
     // The frame part under a point in window coordinates.
     virtual int FramePartAt(plat::Point p);

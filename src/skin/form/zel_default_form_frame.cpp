@@ -1,8 +1,10 @@
 // The frame's own geometry and look, and the painting of the frame into the window.
 #include "skin/form/zel_default_form.h"
 
+#include "platform/draw/icons.h"
 #include "platform/os/codepage.h"
 #include "platform/os/metrics.h"
+#include "runtime/Application.h"
 #include "skin/bitmap/zel_bitmap.h"
 #include "skin/controls/zel_buffered_paint.h"
 #include "skin/form/zel_form_fallback.h"
@@ -91,10 +93,31 @@ void TZelDefaultForm::DrawFrame(TCanvas& canvas) {
     const TZelWindowInfo info = WindowInfo();
     ZelFallbackDrawFrame(dc, borderStyle_, info);
     for (int kind = 0; kind < zelbutton::Count; ++kind) {
-        if (kind == zelbutton::SysMenu) continue;
         const plat::Rect r = ZelFallbackButtonRect(borderStyle_, info.Rect, info.Buttons, kind);
-        if (!r.empty()) ZelFallbackDrawButton(dc, r, kind, ButtonState(ZelPartOfButton(kind)));
+        if (r.empty()) continue;
+        if (kind == zelbutton::SysMenu) {
+            DrawWindowIcon(canvas, r);
+        } else {
+            ZelFallbackDrawButton(dc, r, kind, ButtonState(ZelPartOfButton(kind)));
+        }
     }
+}
+
+void TZelDefaultForm::DrawWindowIcon(TCanvas& canvas, const plat::Rect& button) {
+    if (!form_ || button.empty()) return;
+    const int width = plat::systemMetric(plat::sm::CxSmIcon), height = plat::systemMetric(plat::sm::CySmIcon);
+    const plat::Surface* image = !form_->Icon().Empty()                     ? &form_->Icon().Image()
+                                 : Application && !Application->Icon().Empty() ? &Application->Icon().Image()
+                                                                              : nullptr;
+    const plat::Surface stock = image ? plat::Surface() : plat::defaultApplicationIcon(width);
+    if (!image) image = &stock;
+    TZelBitmap icon;
+    icon.SetSize(image->width(), image->height());
+    if (icon.Empty()) return;
+    for (int y = 0; y < image->height(); ++y) std::copy_n(image->row(y), image->width(), icon.ScanLine(y));
+    icon.AlphaBlend = true;
+    icon.StretchDraw(ZelCanvasDc(canvas), plat::Rect::fromSize(button.left + (button.width() - width) / 2,
+                                                             button.top + (button.height() - height) / 2, width, height));
 }
 
 void TZelDefaultForm::DrawFrameOrPlain(TCanvas& canvas) {

@@ -88,6 +88,10 @@ void TZelForm::DrawFrame(TCanvas& canvas) {
         if (!BorderIcons().Contains(icon)) return;
         TZelCaptionButtonInfo b;
         b.Rect = theme.WindowButtonRect(kind, info, choice.Object, buttonKind);
+        if (buttonKind == zelbutton::SysMenu) {
+            DrawWindowIcon(canvas, b.Rect);
+            return;
+        }
         b.Kind = std::uint8_t(buttonKind);
         b.State = std::uint8_t(ButtonState(part));
         theme.DrawWindowButton(kind, canvas, choice.Object, b);

@@ -251,16 +251,13 @@ void TZelTheme::DrawWindowSizeGrip(int, TCanvas& canvas, const AnsiString&, cons
     plat::Dc& dc = ZelCanvasDc(canvas);
     const Rect& r = info.Rect;
     if (r.empty()) return;
-    dc.fillRect(r, Color(colors_.Color(zelcolor::WindowBorder)));
-    if (!info.Sizeable) return;
-    const auto corner = [&](int inset, plat::ColorRef color) {
-        dc.setPen({plat::PenStyle::Solid, 1, color});
-        dc.setBrush({plat::BrushStyle::Solid, color});
-        dc.polygon({{r.right - 1 - inset, r.top + inset}, {r.right - 1 - inset, r.bottom - 1 - inset},
-                    {r.left + inset, r.bottom - 1 - inset}});
-    };
-    corner(1, clGray);
-    corner(std::max(2, std::min(r.width(), r.height()) / 2), clBlack);
+    // A grip that sizes shows the usual ridges over what lies under it; one that does not is a
+    // plain corner piece.
+    if (info.Sizeable) {
+        dc.drawFrameControl(r, plat::FrameControl::Scroll, plat::dfcs::ScrollSizeGrip | plat::dfcs::Transparent);
+    } else {
+        dc.fillRect(r, Color(colors_.Color(zelcolor::WindowBorder)));
+    }
 }
 
 // --- Labels ---
