@@ -708,6 +708,20 @@ TEST_F(FrameTest, NoShadowWhileMaximizedNorAtSizeZero) {
     EXPECT_EQ(screenAt(outermost.x, outermost.y), kDesktop);
 }
 
+// Dragged near the work area's bottom-right corner, the frame's edges snap to it and the shadow
+// lies beyond.
+TEST_F(FrameTest, TheFrameNotItsShadowSnapsToTheWorkArea) {
+    Make(std::string(kDialog) + kShadow);
+    const Rect before = plat::windowRect(Window());
+    const Rect f = frame->FrameRect();
+    const Point grab = S({60, 12});
+    const Point to{grab.x + (1024 - 10 - f.width()) - before.left, grab.y + (768 - 10 - f.height()) - before.top};
+    Left(true, grab);
+    MoveTo(to);
+    Left(false, to);
+    EXPECT_EQ(plat::windowRect(Window()), Rect::fromSize(1024 - f.width(), 768 - f.height(), before.width(), before.height()));
+}
+
 // --- Size grip ---
 
 // Whoever draws it, the grip in the client area's corner sizes the window like its bottom-right
@@ -759,7 +773,8 @@ TEST_F(FrameTest, TheSizeGripSizesTheWindowFromTheClientCorner) {
 // --- A window state set while loading ---
 
 // A window that is to be maximized waits below the screen, so that it never shows, nor plays its
-// appearance, at the size it leaves; restored, it comes home. A rolled-up window waits where it is.
+// appearance, at the size it leaves; restored, it comes home, its shadow over what is there. A
+// rolled-up window waits where it is.
 TEST_F(FrameTest, AStateSetWhileLoadingIsTakenBelowTheScreen) {
     const struct {
         const char* state;
@@ -772,7 +787,8 @@ TEST_F(FrameTest, AStateSetWhileLoadingIsTakenBelowTheScreen) {
                                              "  ClientHeight = 200\n  object ZelForm1: TZelForm\n") +
                                      "    BorderIcons = [biClose, biMaximize, biRollUp]\n"
                                      "    Animation.EffectKind = '[ FADE ] - Plasma'\n    Animation.Enabled = True\n"
-                                     "    Animation.Time = 700\n    WindowState = " + c.state + "\n  end\nend\n");
+                                     "    Animation.Time = 700\n" + kShadow + "    WindowState = " + c.state +
+                                     "\n  end\nend\n");
         frame = form->FindComponentAs<TZelForm>("ZelForm1");
         ASSERT_NE(frame, nullptr);
         const Rect loaded = plat::windowRect(Window());
@@ -788,7 +804,10 @@ TEST_F(FrameTest, AStateSetWhileLoadingIsTakenBelowTheScreen) {
         if (c.parked) {
             EXPECT_EQ(plat::windowRect(Window()), frame->MaximizedRect()) << c.state;
             frame->Restore();
-            EXPECT_EQ(plat::windowRect(Window()), Rect::fromSize(100, 100, loaded.width(), loaded.height())) << c.state;
+            pump();
+            const Rect home = Rect::fromSize(100, 100, loaded.width(), loaded.height());
+            EXPECT_EQ(plat::windowRect(Window()), home) << c.state;
+            EXPECT_EQ(screenAt(home.right - 1, (home.top + home.bottom) / 2), ShadowOverDesktop(8)) << c.state;
         }
         Drop();
     }

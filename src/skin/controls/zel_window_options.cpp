@@ -22,25 +22,21 @@ void TZelShadow::Assign(const TPersistent& source) {
         TPersistent::Assign(source);
         return;
     }
-    enabled_ = other->enabled_;
-    size_ = other->size_;
-    Changed();
+    Take(other->enabled_, other->size_);
 }
 
-void TZelShadow::SetEnabled(bool v) {
-    enabled_ = v;
-    Changed();
-}
-
-void TZelShadow::Changed() {
-    if (OnChange) OnChange(this);
-}
+void TZelShadow::SetEnabled(bool v) { Take(v, size_); }
 
 void TZelShadow::SetSize(int v) {
     // Kept at 0 or more: a shadow enabled later must not grow the frame past its window.
-    size_ = std::clamp(v, 0, 20);
-    if (v <= 0) enabled_ = false;
-    Changed();
+    Take(v <= 0 ? false : enabled_, std::clamp(v, 0, 20));
+}
+
+void TZelShadow::Take(bool enabled, int size) {
+    if (enabled == enabled_ && size == size_) return;
+    enabled_ = enabled;
+    size_ = size;
+    if (OnChange) OnChange(this);
 }
 
 void TZelFormOptions::Assign(const TPersistent& source) {

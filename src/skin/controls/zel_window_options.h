@@ -32,11 +32,11 @@ public:
     int Size() const { return size_; }
     // Kept within 0..20; a size of 0 or less switches the shadow off.
     void SetSize(int v);
-    // Told after either value was set, so that the window can fit its frame to the shadow.
+    // Told after either value changed, so that the window can fit its frame to the shadow.
     TNotifyEvent OnChange;
 
 private:
-    void Changed();
+    void Take(bool enabled, int size);
 
     bool enabled_ = false;
     int size_ = 4;

@@ -132,10 +132,17 @@ void TZelDefaultForm::SetWindowState(TZelWindowState state) {
 void TZelDefaultForm::LeavePark(TZelWindowState state) {
     const plat::Rect home = *parkedFrom_;
     parkedFrom_.reset();
-    const bool maximize = state == TZelWindowState::wsMaximized;
-    if (!maximize) TakeBounds(home);
+    if (state != TZelWindowState::wsMaximized) {
+        TakeBounds(home);
+        SetWindowState(state);
+        return;
+    }
+    // The screen at home, which the window never covered, is what shows through it once restored.
+    if (ShowsScreenBehind()) {
+        snapshot_.Forget();
+        snapshot_.Capture(home);
+    }
     SetWindowState(state);
-    if (!maximize) return;
     if (windowState_ == TZelWindowState::wsMaximized) {
         normalBounds_ = home;
     } else {
@@ -419,9 +426,12 @@ void TZelDefaultForm::TakeBounds(const plat::Rect& r) {
 
 void TZelDefaultForm::UpdateRegion() { plat::setWindowRegion(Window(), WindowShape(), true); }
 
+bool TZelDefaultForm::ShowsScreenBehind() const {
+    return blending_.Enabled() || (shadow_.Enabled() && shadow_.Size() > 0);
+}
+
 void TZelDefaultForm::CaptureBackground(plat::WindowPos& pos) {
-    const bool shadowed = shadow_.Enabled() && shadow_.Size() > 0;
-    if (!(blending_.Enabled() || shadowed) || !Attached() || keepingClientSize_ || IsLoading()) return;
+    if (!ShowsScreenBehind() || !Attached() || keepingClientSize_ || IsLoading()) return;
     // The platform repaints the window at its new place instead of moving its old, see-through pixels.
     pos.flags |= plat::swp::NoCopyBits;
     const bool placed = !(pos.flags & plat::swp::NoMove) || !(pos.flags & plat::swp::NoSize);

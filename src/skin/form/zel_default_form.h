@@ -215,6 +215,8 @@ private:
     void UpdateRegion();
     // The window comes back from below the screen, where it waited for its loaded state.
     void LeavePark(TZelWindowState state);
+    // Whether the window shows the screen behind it: translucent or with a shadow.
+    bool ShowsScreenBehind() const;
     // Takes the screen behind the window at its new place before it moves or shows.
     void CaptureBackground(plat::WindowPos& pos);
     // Plays the appearance at the window's screen place, before the window shows itself.
