@@ -745,14 +745,14 @@ TEST_F(FrameTest, TheSizeGripSizesTheWindowFromTheClientCorner) {
             ASSERT_FALSE(theme->grips.empty());
             EXPECT_EQ(theme->grips.back().Rect, grip.offset(-client.left, -client.top));
             EXPECT_TRUE(theme->grips.back().Sizeable);
-        } else {
-            const Rect r = grip.offset(plat::windowRect(Window()).left, plat::windowRect(Window()).top);
-            const plat::Pixel background = screenAt(r.left - 1, r.top);
-            int ridges = 0;
-            for (int y = r.top; y < r.bottom; ++y)
-                for (int x = r.left; x < r.right; ++x) ridges += screenAt(x, y) != background ? 1 : 0;
-            EXPECT_GT(ridges, 0);
         }
+        const Rect r = grip.offset(plat::windowRect(Window()).left, plat::windowRect(Window()).top);
+        const plat::Pixel background = screenAt(r.left - 1, r.top);
+        int ridges = 0, plain = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) (screenAt(x, y) != background ? ridges : plain) += 1;
+        EXPECT_GT(ridges, side) << "ridges over the background, themed " << themed;
+        EXPECT_GT(plain, side) << themed;
 
         const Rect before = plat::windowRect(Window());
         const Point from = Centre(grip), to{from.x + 30, from.y + 20};
