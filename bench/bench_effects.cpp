@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstring>
 #include <memory>
 
@@ -17,6 +16,7 @@
 #include "skin/effects/zel_animation.h"
 #include "skin/effects/zel_effect.h"
 #include "skin/effects/zel_transition_frame.h"
+#include "transition_frames.h"
 
 namespace {
 
@@ -53,23 +53,6 @@ struct Scene {
     plat::Dc* dc = nullptr;
 };
 
-// Processor time of this thread, so that the ratios hold on a busy machine too.
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double SecondsPerCopy(Scene& scene) {
-    static const double seconds = [&scene] {
-        constexpr int kCopies = 1000;
-        const double start = CpuSeconds();
-        for (int i = 0; i < kCopies; ++i) scene.CopyFrame();
-        return (CpuSeconds() - start) / kCopies;
-    }();
-    return seconds;
-}
-
 void PlainCopy(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) scene.CopyFrame();
@@ -81,21 +64,8 @@ void EffectFrame(benchmark::State& state, const AnsiString& name) {
     TZelAnimationRec settings(nullptr);
     settings.SetEffect(name);
     settings.SetResolution(4);
-    const TZelResolvedEffect effect = ResolveEffect(EffectProcs(), name);
-    if (!effect.Playable()) return state.SkipWithError("no such effect");
-    TZelTransitionFrame frame;
-    frame.Prepare(effect, settings, kWidth, kHeight);
-    const double copy = SecondsPerCopy(scene);
-    int p = 0;
-    const double start = CpuSeconds();
-    for (auto _ : state) {
-        p = p % 100 + 1;
-        scene.a.DrawTo(scene.work, 0, 0);
-        frame.Compose(scene.work, scene.b, settings, p);
-        scene.CopyFrame();
-    }
-    const double perFrame = (CpuSeconds() - start) / double(state.iterations());
-    state.counters["vs_copy"] = perFrame / copy;
+    static const double copy = SecondsPerCopy([&scene] { scene.CopyFrame(); });
+    TimeTransitionFrames(state, settings, scene.a, scene.b, scene.work, [&scene] { scene.CopyFrame(); }, copy);
 }
 
 const bool registered = [] {

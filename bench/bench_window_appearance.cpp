@@ -5,15 +5,12 @@
 // size to the screen. The counter vs_copy is the frame's processor time in plain copies.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 #include "app/Unit1.h"
 #include "headless_program.h"
 #include "platform/window/user.h"
 #include "skin/bitmap/zel_bitmap.h"
-#include "skin/effects/zel_animation.h"
-#include "skin/effects/zel_transition_frame.h"
 #include "skin/form/zel_form.h"
+#include "transition_frames.h"
 
 namespace {
 
@@ -42,45 +39,16 @@ Appearance& Scene() {
     return scene;
 }
 
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double SecondsPerCopy() {
-    static const double seconds = [] {
-        constexpr int kCopies = 1000;
-        const double begin = CpuSeconds();
-        for (int i = 0; i < kCopies; ++i) Scene().CopyFrame();
-        return (CpuSeconds() - begin) / kCopies;
-    }();
-    return seconds;
-}
-
 void PlainCopy(benchmark::State& state) {
     for (auto _ : state) Scene().CopyFrame();
     state.SetBytesProcessed(state.iterations() * Scene().window.width() * Scene().window.height() * 4);
 }
 
-// Frames cycle through the progress 1..100, as the whole appearance does.
 void AppearanceFrame(benchmark::State& state) {
     Appearance& scene = Scene();
-    TZelAnimationRec& settings = Form1->ZelForm1->Animation().Rec();
-    const TZelResolvedEffect effect = ResolveEffect(EffectProcs(), settings.Effect());
-    if (!effect.Playable()) return state.SkipWithError("the main window's effect is not playable");
-    TZelTransitionFrame frame;
-    frame.Prepare(effect, settings, scene.window.width(), scene.window.height());
-    const double copy = SecondsPerCopy();
-    int p = 0;
-    const double begin = CpuSeconds();
-    for (auto _ : state) {
-        p = p % 100 + 1;
-        scene.start.DrawTo(scene.work, 0, 0);
-        frame.Compose(scene.work, scene.image, settings, p);
-        scene.CopyFrame();
-    }
-    state.counters["vs_copy"] = (CpuSeconds() - begin) / double(state.iterations()) / copy;
+    static const double copy = SecondsPerCopy([&scene] { scene.CopyFrame(); });
+    TimeTransitionFrames(state, Form1->ZelForm1->Animation().Rec(), scene.start, scene.image, scene.work,
+                         [&scene] { scene.CopyFrame(); }, copy);
 }
 
 BENCHMARK(PlainCopy)->Unit(benchmark::kMicrosecond);
