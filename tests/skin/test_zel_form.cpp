@@ -708,6 +708,19 @@ TEST_F(FrameTest, NoShadowWhileMaximizedNorAtSizeZero) {
     EXPECT_EQ(screenAt(outermost.x, outermost.y), kDesktop);
 }
 
+// A change of the translucency shows at once, in the frame and in the client background.
+TEST_F(FrameTest, AChangedTranslucencyRepaintsTheWindow) {
+    Make(std::string(kDialog) + "    Blending.Enabled = True\n    Blending.Value = 0\n");
+    const Rect w = plat::windowRect(Window());
+    const Point caption{w.left + w.width() / 2, w.top + 3}, client{w.left + w.width() / 2, w.top + w.height() / 2};
+    ASSERT_EQ(screenAt(caption.x, caption.y), kDesktop);
+    ASSERT_EQ(screenAt(client.x, client.y), kDesktop);
+    frame->Blending().SetValue(255);
+    pump();
+    EXPECT_NE(screenAt(caption.x, caption.y), kDesktop);
+    EXPECT_NE(screenAt(client.x, client.y), kDesktop);
+}
+
 // Dragged near the work area's bottom-right corner, the frame's edges snap to it and the shadow
 // lies beyond.
 TEST_F(FrameTest, TheFrameNotItsShadowSnapsToTheWorkArea) {

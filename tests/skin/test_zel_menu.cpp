@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/os/codepage.h"
+#include "skin/bitmap/zel_bitmap.h"
 #include "skin/controls/zel_button.h"
 #include "skin/menus/zel_item_view.h"
 #include "skin/menus/zel_menu_bar.h"
@@ -160,6 +161,41 @@ TEST_F(ZelMenu, MovingAlongTheBarSwitchesPopupsAndOnlyTheFirstPlaysItsEffect) {
     EXPECT_GE(took[0], 400u);
     EXPECT_LT(took[1], 100u);
     EXPECT_LT(took[2], 100u);
+}
+
+// A popup whose options ask for them has the drop shadow and the translucency of a skinned window:
+// its shadow band is dark grey blended over what was behind it and leaves the two outer corners
+// open, and its menu is blended over the screen behind.
+TEST_F(ZelMenu, APopupDrawsTheShadowAndTranslucencyItsOptionsAskFor) {
+    bar->PopupMenuOptions().Shadow().SetEnabled(true);
+    bar->PopupMenuOptions().Shadow().SetSize(6);
+    std::vector<plat::Pixel> behind(std::size_t(1024) * 768);
+    plat::Rect popup;
+    auto keepScreen = [&] { std::copy_n(display->screen().data(), behind.size(), behind.data()); };
+    auto under = [&](int x, int y) { return behind[std::size_t(y) * 1024 + std::size_t(x)] & 0xFFFFFF; };
+    auto takePopup = [&] { popup = plat::windowRect(TZelItemView::OpenLevels().back()->Control().Handle()); };
+    std::vector<plat::Pixel> body;
+    auto noteBody = [&] { body.push_back(screenAt(popup.left + 10, popup.top + 10)); };
+    Run({keepScreen, OnBar(file), Check(), takePopup,
+         [&] {
+             const int middle = (popup.top + popup.bottom) / 2;
+             const plat::Pixel dark = MakePixel(63, 63, 63, 128);
+             EXPECT_EQ(screenAt(popup.right - 6, middle), BlendPixel(dark, under(popup.right - 6, middle)) & 0xFFFFFF);
+             EXPECT_EQ(screenAt(popup.right - 1, middle),
+                       BlendPixel(MakePixel(63, 63, 63, 8), under(popup.right - 1, middle)) & 0xFFFFFF);
+             EXPECT_EQ(screenAt(popup.right - 2, popup.top + 1), under(popup.right - 2, popup.top + 1));
+             EXPECT_EQ(screenAt(popup.left + 1, popup.bottom - 2), under(popup.left + 1, popup.bottom - 2));
+         },
+         noteBody, Key(plat::vk::Escape), Key(plat::vk::Escape),
+         [this] {
+             bar->PopupMenuOptions().Blending().SetEnabled(true);
+             bar->PopupMenuOptions().Blending().SetValue(128);
+         },
+         OnBar(file), Check(), takePopup, noteBody, Key(plat::vk::Escape), Key(plat::vk::Escape)});
+    ASSERT_EQ(body.size(), 2u);
+    const plat::Pixel opaque = body[0], behindBody = under(popup.left + 10, popup.top + 10);
+    EXPECT_NE(opaque, behindBody);
+    EXPECT_EQ(body[1], zel::kPlainBlend.pixel(opaque | 0x80000000, behindBody) & 0xFFFFFF);
 }
 
 // Entered from the keyboard, the menu animates its first popup only, and again the first after it

@@ -10,11 +10,19 @@ void TZelBlending::Assign(const TPersistent& source) {
         TPersistent::Assign(source);
         return;
     }
-    enabled_ = other->enabled_;
-    value_ = other->value_;
+    Take(other->enabled_, other->value_);
 }
 
-void TZelBlending::SetValue(int v) { value_ = std::clamp(v, 0, 255); }
+void TZelBlending::SetEnabled(bool v) { Take(v, value_); }
+
+void TZelBlending::SetValue(int v) { Take(enabled_, std::clamp(v, 0, 255)); }
+
+void TZelBlending::Take(bool enabled, int value) {
+    if (enabled == enabled_ && value == value_) return;
+    enabled_ = enabled;
+    value_ = value;
+    if (OnChange) OnChange(this);
+}
 
 void TZelShadow::Assign(const TPersistent& source) {
     const auto* other = dynamic_cast<const TZelShadow*>(&source);

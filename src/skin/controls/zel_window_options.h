@@ -15,11 +15,15 @@ class TZelBlending : public TPersistent {
 public:
     void Assign(const TPersistent& source) override;
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool v) { enabled_ = v; }
+    void SetEnabled(bool v);
     int Value() const { return value_; }
     void SetValue(int v);  // kept within 0..255
+    // Told after either value changed, so that the window can repaint.
+    TNotifyEvent OnChange;
 
 private:
+    void Take(bool enabled, int value);
+
     bool enabled_ = false;
     int value_ = 150;
 };

@@ -147,9 +147,19 @@ void ZelPaintControlInto(TWinControl& control, TZelBitmap& image, plat::Point at
         std::copy_n(pixels.surface().row(y - at.y) + (r.left - at.x), r.width(), image.PixelPtr(r.left, y));
 }
 
-void ZelKeyOutside(TZelBitmap& image, const plat::Region& shape) {
+plat::Region ZelShapeWithShadow(plat::Region frameShape, int size) {
+    plat::Region band = frameShape;
+    band.offset(size, size);
+    frameShape |= band;
+    return frameShape;
+}
+
+void ZelFinishShowImage(TZelBitmap& image, const std::optional<plat::Region>& shape) {
+    image.SetAlpha(255);
+    image.SetTransparentColor(zel::kKeyColor);
+    if (!shape) return;
     plat::Region outside(plat::Rect{0, 0, image.Width(), image.Height()});
-    outside -= shape;
+    outside -= *shape;
     for (const plat::Rect& r : outside.rects()) image.FillRect(r, zel::kKeyColor);
 }
 

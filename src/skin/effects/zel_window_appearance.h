@@ -2,6 +2,7 @@
 // the blend of a window's pixels over them, and the appearance played on the screen.
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "platform/draw/region.h"
 #include "platform/types.h"
@@ -43,8 +44,12 @@ void ZelBlendOver(TZelBitmap& image, const plat::Rect& area, int opacity, const 
 void ZelDrawShadow(TZelBitmap& image, const plat::Rect& client, int size, const TZelBitmap& behind);
 // Paints the control with all its children into the image with its top-left at the point.
 void ZelPaintControlInto(TWinControl& control, TZelBitmap& image, plat::Point at);
-// Every pixel outside the shape becomes the key colour, so that it shows what lies behind.
-void ZelKeyOutside(TZelBitmap& image, const plat::Region& shape);
+// A window's shape with its drop shadow: the frame's shape united with a copy of it moved size
+// pixels right and down.
+plat::Region ZelShapeWithShadow(plat::Region frameShape, int size);
+// Readies a window's picture as the end of its appearance: opaque, and the key colour wherever the
+// shape (when the window has one) leaves the screen behind showing.
+void ZelFinishShowImage(TZelBitmap& image, const std::optional<plat::Region>& shape);
 // Plays the animation on the screen at the point, from start to image; returns after the last
 // frame. Nothing plays when the effect is unknown or the two differ in size. Holding input leaves
 // keys and clicks queued meanwhile (a popup menu takes them once it is open).

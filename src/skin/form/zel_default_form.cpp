@@ -27,6 +27,7 @@ TZelDefaultForm::TZelDefaultForm(TComponent* owner) : TZelHook(owner), form_(dyn
     }
     constraints_.OnChange = [this](TObject*) { FrameChanged(); };
     shadow_.OnChange = [this](TObject*) { FrameChanged(); };
+    blending_.OnChange = [this](TObject*) { FrameChanged(); };
 }
 
 TZelDefaultForm::~TZelDefaultForm() {
@@ -467,9 +468,7 @@ void TZelDefaultForm::RenderShowImage(TZelBitmap& image) {
     const plat::Rect window = plat::windowRect(Window());
     image.SetSize(window.width(), window.height());
     RenderWindow(image);
-    image.SetAlpha(255);
-    image.SetTransparentColor(zel::kKeyColor);
-    if (const std::optional<plat::Region> shape = WindowShape()) ZelKeyOutside(image, *shape);
+    ZelFinishShowImage(image, WindowShape());
 }
 
 void TZelDefaultForm::RenderWindow(TZelBitmap& image) {

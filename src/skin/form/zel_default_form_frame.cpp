@@ -22,11 +22,7 @@ std::optional<plat::Region> TZelDefaultForm::WindowShape() {
     std::optional<plat::Region> shape = CreateWindowRegion();
     const int shadow = ShadowSize();
     if (shadow == 0) return shape;
-    plat::Region withShadow = shape ? *shape : plat::Region(FrameRect());
-    plat::Region band = withShadow;
-    band.offset(shadow, shadow);
-    withShadow |= band;
-    return withShadow;
+    return ZelShapeWithShadow(shape ? *shape : plat::Region(FrameRect()), shadow);
 }
 
 plat::Rect TZelDefaultForm::FrameRect() const {

@@ -78,38 +78,75 @@ void TZelPopupWindow::SizeToItems(int maxHeight) {
     plat::Dc measuring;
     TCanvasBinding binding(Canvas(), measuring);
     view_->Layout(Canvas(), {margins.left, margins.top});
-    const int shadow = form_->Shadow().Enabled() ? form_->Shadow().Size() : 0;
+    const int shadow = form_->ShadowSize();
     view_->FitHeight(maxHeight - margins.top - margins.bottom - shadow);
     const plat::Size content = view_->ContentSize();
     SetBounds(Left(), Top(), content.cx + margins.left + margins.right + shadow,
               content.cy + margins.top + margins.bottom + shadow);
 }
 
+std::optional<plat::Region> TZelPopupWindow::Shape() const {
+    const int shadow = form_->ShadowSize();
+    if (shadow == 0) return std::nullopt;
+    return ZelShapeWithShadow(plat::Region(plat::Rect{0, 0, Width() - shadow, Height() - shadow}), shadow);
+}
+
 void TZelPopupWindow::ShowAt(plat::Point topLeft) {
     SetBounds(topLeft.x, topLeft.y, Width(), Height());
-    if (form_->Animate() && form_->Animation().Enabled()) PlayAppearance(topLeft);
+    HandleNeeded();
+    plat::setWindowRegion(Handle(), Shape(), false);
+    const bool animate = form_->Animate() && form_->Animation().Enabled();
+    // Read while the window is still hidden: the screen there is what shows through it.
+    if (animate || form_->SeesThrough()) {
+        behind_.Forget();
+        behind_.Capture(plat::Rect::fromSize(topLeft.x, topLeft.y, Width(), Height()));
+    }
+    if (animate) PlayAppearance(topLeft);
     SetVisible(true);
 }
 
 // Played before the window maps: its last frame is the window's own picture, so nothing pops in.
 void TZelPopupWindow::PlayAppearance(plat::Point topLeft) {
-    HandleNeeded();
     TZelBitmap image, start;
     image.SetSize(Width(), Height());
     if (image.Empty()) return;
     ZelPaintControlInto(*this, image, {0, 0});
-    image.SetAlpha(255);
-    TZelBackgroundSnapshot behind;
-    behind.Capture(plat::Rect::fromSize(topLeft.x, topLeft.y, Width(), Height()));
-    behind.CopyTo(start);
+    ZelFinishShowImage(image, Shape());
+    behind_.CopyTo(start);
     ZelPlayOnScreen(start, image, topLeft, form_->Animation().Rec(), TZelInputWhilePlaying::Hold);
 }
 
 void TZelPopupWindow::PaintWindow(plat::Dc& dc) {
+    if (form_->SeesThrough() && !behind_.Pixels().Empty()) {
+        PaintSeeThrough(dc);
+        return;
+    }
+    PaintMenu(dc);
+}
+
+void TZelPopupWindow::PaintMenu(plat::Dc& dc) {
     TCanvasBinding binding(Canvas(), dc, Font(), Color());
-    const int shadow = form_->Shadow().Enabled() ? form_->Shadow().Size() : 0;
+    const int shadow = form_->ShadowSize();
     ZelPaintMenuBackground(Canvas(), view_->Look(), {0, 0, Width() - shadow, Height() - shadow});
     view_->Paint(Canvas(), dc.clipBox());
+}
+
+void TZelPopupWindow::PaintSeeThrough(plat::Dc& dc) {
+    const int shadow = form_->ShadowSize();
+    const plat::Rect menu{0, 0, Width() - shadow, Height() - shadow};
+    TZelBitmap composed;
+    composed.SetSize(Width(), Height());
+    if (composed.Empty() || menu.empty()) return;
+    if (shadow) ZelDrawShadow(composed, menu, shadow, behind_.Pixels());
+    plat::Bitmap pixels(menu.width(), menu.height());
+    plat::Dc drawn;
+    drawn.selectBitmap(&pixels);
+    PaintMenu(drawn);
+    drawn.selectBitmap(nullptr);
+    for (int y = 0; y < menu.height(); ++y) std::copy_n(pixels.surface().row(y), menu.width(), composed.ScanLine(y));
+    if (form_->Blending().Enabled())
+        ZelBlendOver(composed, menu, form_->Blending().Value(), behind_.Pixels(), {0, 0});
+    composed.Draw(dc, 0, 0);
 }
 
 // The paint covers the whole window; erasing first would only flicker.

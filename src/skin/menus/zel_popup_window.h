@@ -8,6 +8,7 @@
 #include "skin/menus/zel_item_view.h"
 #include "skin/controls/zel_window_options.h"
 #include "skin/effects/zel_animation.h"
+#include "skin/effects/zel_window_appearance.h"
 
 class TZelCustomThemeLink;
 class TZelItem;
@@ -25,6 +26,10 @@ public:
     TZelBlending& Blending() { return blending_; }
     TZelShadow& Shadow() { return shadow_; }
     TZelAnimation& Animation() { return animation_; }
+    // The width of the shadow band on the right and bottom, 0 without a shadow.
+    int ShadowSize() const { return shadow_.Enabled() ? shadow_.Size() : 0; }
+    // Whether the window shows the screen behind it: translucent or shadowed.
+    bool SeesThrough() const { return blending_.Enabled() || ShadowSize() > 0; }
     // Whether the window's show effect plays (set for the first popup of a menu).
     bool Animate() const { return animate_; }
     void SetAnimate(bool v) { animate_ = v; }
@@ -64,10 +69,17 @@ protected:
 
 private:
     void PlayAppearance(plat::Point topLeft);
+    // The menu's own pixels, within the window less its shadow.
+    void PaintMenu(plat::Dc& dc);
+    // The menu over its shadow, both over the screen behind where the options make it see-through.
+    void PaintSeeThrough(plat::Dc& dc);
+    std::optional<plat::Region> Shape() const;
 
     plat::HWnd ownerWindow_;
     std::unique_ptr<TZelPopupForm> form_;
     std::unique_ptr<TZelPopupView> view_;
+    // The screen behind the window as it was when the window was shown.
+    TZelBackgroundSnapshot behind_;
 };
 
 // Where a popup of the given size opens on a monitor: at the point when no item rectangle is
