@@ -2,6 +2,7 @@
 // tall images, the list taken from the nearest ancestor, and the glyph records given to the theme.
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "runtime/FormReader.h"
@@ -248,6 +249,12 @@ TEST(ZelImageList, ImagesTakeTheListsSizeAndANewSizeEmptiesIt) {
     EXPECT_EQ(list.Image(-1), nullptr);
     list.SetWidth(5);
     EXPECT_EQ(list.Count(), 0);
+    for (const auto& [side, kept] : {std::pair{0, 1}, {-7, 1}, {1024, 1024}, {2147483647, 1024}}) {
+        list.SetWidth(side);
+        list.SetHeight(side);
+        EXPECT_EQ(list.Width(), kept) << side;
+        EXPECT_EQ(list.Height(), kept) << side;
+    }
 }
 
 }  // namespace

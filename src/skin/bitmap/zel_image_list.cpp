@@ -9,14 +9,14 @@ TZelImageList::TZelImageList(TComponent* owner) : TComponent(owner) {}
 TZelImageList::~TZelImageList() = default;
 
 void TZelImageList::SetWidth(int width) {
-    width = std::max(width, 1);
+    width = std::clamp(width, 1, kMaxSide);
     if (width == width_) return;
     width_ = width;
     Clear();
 }
 
 void TZelImageList::SetHeight(int height) {
-    height = std::max(height, 1);
+    height = std::clamp(height, 1, kMaxSide);
     if (height == height_) return;
     height_ = height;
     Clear();

@@ -14,7 +14,9 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // A new size empties the list, whose images all have its size; sizes below 1 count as 1.
+    // A new size empties the list, whose images all have its size. Sides are kept within
+    // 1..kMaxSide, so that a stored size can never make a menu's measure overflow.
+    static constexpr int kMaxSide = 1024;
     void SetWidth(int width);
     void SetHeight(int height);
 
