@@ -16,6 +16,17 @@ add_custom_command(
   DEPENDS narvil_icon_maker
   COMMENT "Drawing the program's icon")
 
+# The program shows the icon on its windows too (task bar, window switcher).
+set(embedded_icon ${CMAKE_BINARY_DIR}/generated/program_icon.cpp)
+add_custom_command(
+  OUTPUT ${embedded_icon}
+  COMMAND ${CMAKE_COMMAND} -DIN=${icon_folder}/48x48/apps/ru.narvil.Narvil.png -DOUT=${embedded_icon}
+          -DNAME=kProgramIconPng -P ${CMAKE_SOURCE_DIR}/cmake/embed_file.cmake
+  DEPENDS ${icon_folder}/48x48/apps/ru.narvil.Narvil.png ${CMAKE_SOURCE_DIR}/cmake/embed_file.cmake
+  COMMENT "Embedding the program's icon"
+  VERBATIM)
+target_sources(narvil_app_archive PRIVATE ${embedded_icon})
+
 set(man_page ${CMAKE_BINARY_DIR}/generated/narvil.1.gz)
 add_custom_command(
   OUTPUT ${man_page}

@@ -40,6 +40,8 @@ public:
     virtual void windowShapeChanged(HWnd hwnd, const std::optional<Region>& windowCoords) = 0;
     virtual void windowTitleChanged(HWnd hwnd, const std::string& utf8) = 0;
     virtual void windowActivated(HWnd hwnd) = 0;  // the window layer activated hwnd (may be nullptr)
+    // The picture of a top-level window in the display's task bar and switcher (empty: none).
+    virtual void windowIconChanged(HWnd hwnd, const Surface& icon) = 0;
     // The window layer's mouse capture moved to hwnd (nullptr: released). A display with other
     // programs grabs the pointer meanwhile, so that clicks outside the program's windows still come
     // in; when it cannot, or loses the grab, it reports input::captureLost.

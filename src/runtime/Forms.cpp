@@ -13,8 +13,14 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
     icon_.OnChange = [this](TObject*) { IconChanged(); };
 }
 
+const TIcon& TCustomForm::ShownIcon() const {
+    return icon_.Empty() && Application ? Application->Icon() : icon_;
+}
+
 void TCustomForm::IconChanged() {
-    if (HandleAllocated()) plat::sendMessage(WindowHandle(), plat::msg::SetIcon, 0, 0);
+    if (!HandleAllocated()) return;
+    plat::setWindowIcon(WindowHandle(), ShownIcon().Image());
+    plat::sendMessage(WindowHandle(), plat::msg::SetIcon, 0, 0);
 }
 
 TCustomForm::~TCustomForm() {
@@ -143,6 +149,7 @@ void TCustomForm::CreateParams(plat::CreateParams& params) {
 
 void TCustomForm::CreateWnd() {
     TWinControl::CreateWnd();
+    plat::setWindowIcon(WindowHandle(), ShownIcon().Image());
     if (hasClientSize_) ApplyClientSize();
 }
 

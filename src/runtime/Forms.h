@@ -117,7 +117,9 @@ public:
     void WndProc(TMessage& message) override;
     void Loaded() override;
 
-    // Tells the window that the icon it shows may have changed.
+    // The icon the window shows: its own, else the application's; empty when neither has one.
+    const TIcon& ShownIcon() const;
+    // Gives the display the icon the window shows now and tells the window it may have changed.
     void IconChanged();
 
 protected:

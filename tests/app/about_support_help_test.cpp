@@ -85,6 +85,14 @@ bool becameZombie(int pid) {
 
 }  // namespace
 
+// Every window shows the icon the build drew for the program, in the task bar and switcher.
+TEST_F(ProgramWindowsTest, EveryWindowShowsTheProgramsIcon) {
+    for (TCustomForm* form : Application->Forms()) {
+        form->HandleNeeded();
+        EXPECT_EQ(display->windowIconSize(form->Handle()), (plat::Size{48, 48})) << form->Name();
+    }
+}
+
 TEST_F(ProgramWindowsTest, SupportOpenedFromAboutReturnsToAboutAndTheMainWindowWaitsForBoth) {
     std::vector<std::string> failures;
     auto expect = [&](bool ok, const char* what) {

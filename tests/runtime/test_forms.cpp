@@ -245,6 +245,33 @@ TEST_F(Forms, AQuitWhileAnErrorBoxIsOpenOverAModalWindowEndsEveryLoop) {
     EXPECT_FALSE(dialog->Visible());
 }
 
+// The display shows a window's own icon, else the application's, and hears of every change of
+// either; a window made before the application had an icon gets it too.
+TEST_F(Forms, TheDisplayShowsAWindowsOwnIconElseTheApplications) {
+    TForm* plain = nullptr;
+    TForm* own = nullptr;
+    Application->CreateForm(plain);
+    Application->CreateForm(own);
+    plain->HandleNeeded();
+    own->HandleNeeded();
+    auto shown = [&](TForm* form) { return display->windowIconSize(form->Handle()); };
+    EXPECT_EQ(shown(plain), (plat::Size{0, 0}));
+
+    Application->Icon().SetImage(plat::Surface(48, 48));
+    own->Icon().SetImage(plat::Surface(16, 16));
+    EXPECT_EQ(shown(plain), (plat::Size{48, 48}));
+    EXPECT_EQ(shown(own), (plat::Size{16, 16}));
+    Application->Icon().SetImage(plat::Surface(32, 32));
+    EXPECT_EQ(shown(own), (plat::Size{16, 16}));
+    own->Icon().SetImage(plat::Surface());
+    EXPECT_EQ(shown(own), (plat::Size{32, 32}));
+
+    TForm* later = nullptr;
+    Application->CreateForm(later);
+    later->HandleNeeded();
+    EXPECT_EQ(shown(later), (plat::Size{32, 32}));
+}
+
 TEST_F(Forms, ClientSizeAndCentringFollowTheFrame) {
     TForm* main = nullptr;
     Application->CreateForm(main);

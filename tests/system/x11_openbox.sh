@@ -35,6 +35,7 @@ poll 5 undecorated || fail "the window manager decorated the main window: $(xpro
 echo "$(xprop -id "$id" _NET_FRAME_EXTENTS)"
 xprop -id "$id" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the main window is not in the task bar"
 xprop -id "$id" _NET_WM_ICON_NAME | grep -q '"Нарвиль 1.0"' || fail "the task bar entry lacks the application title"
+xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "the task bar entry lacks the program's icon"
 
 at() { read -r x y width height <<< "$(geometry "$id")"; [ "$x" -eq "$1" ] && [ "$y" -eq "$2" ]; }
 xdotool windowmove --sync "$id" 200 150

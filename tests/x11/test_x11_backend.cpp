@@ -2,6 +2,7 @@
 // or $DISPLAY); skipped when there is none.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "platform/x11/x11_keys.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -456,5 +458,56 @@ TEST(X11Backend, SizeHintsFollowTheWindowAndHoldAFixedSize) {
     EXPECT_EQ(sizeableMotif[0] & 1, 0) << "every function";
     destroyWindow(fixed);
     destroyWindow(sizeable);
+    setBackend(nullptr);
+}
+
+// The icon goes to the window manager as _NET_WM_ICON: width, height, then ARGB pixels.
+TEST(X11Backend, AWindowsIconIsPublishedForTheWindowManager) {
+    const char* display = testDisplay();
+    if (!display) GTEST_SKIP() << "no X display";
+    ASSERT_NO_FATAL_FAILURE(startX11(display));
+    CreateParams cp;
+    cp.text = "narvil-icon";
+    cp.style = ws::Popup;
+    cp.width = 40, cp.height = 30;
+    HWnd w = createWindow(cp);
+    ASSERT_NE(w, nullptr);
+    Surface icon(3, 2);
+    icon.row(0)[0] = argb(255, 10, 20, 30);
+    icon.row(1)[2] = argb(128, 1, 2, 3);
+    setWindowIcon(w, icon);
+
+    OtherClient other(display);
+    ASSERT_NE(other.display(), nullptr);
+    other.Sync();
+    Display* x = other.display();
+    const ::Window xw = other.Named("narvil-icon");
+    ASSERT_NE(xw, 0u);
+    auto read = [&] {
+        std::vector<unsigned long> values;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(x, xw, XInternAtom(x, "_NET_WM_ICON", False), 0, 1024, False, XA_CARDINAL, &type,
+                               &format, &count, &after, &data) == Success && data) {
+            const auto* longs = reinterpret_cast<const unsigned long*>(data);
+            values.assign(longs, longs + count);
+            XFree(data);
+        }
+        return values;
+    };
+    const std::vector<unsigned long> published = read();
+    ASSERT_EQ(published.size(), 8u);
+    EXPECT_EQ(published[0], 3u);
+    EXPECT_EQ(published[1], 2u);
+    // Xlib hands 32-bit values back in signed longs: only the low 32 bits are the value.
+    EXPECT_EQ(std::uint32_t(published[2]), 0xFF0A141Eu);
+    EXPECT_EQ(std::uint32_t(published[7]), 0x80010203u);
+
+    setWindowIcon(w, Surface());
+    other.Sync();
+    EXPECT_TRUE(read().empty());
+    destroyWindow(w);
     setBackend(nullptr);
 }

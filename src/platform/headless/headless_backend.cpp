@@ -42,6 +42,15 @@ std::vector<HeadlessBackend::ComposedWindow> HeadlessBackend::windows() const {
     return out;
 }
 
+Size HeadlessBackend::windowIconSize(HWnd hwnd) const {
+    auto it = mirrors_.find(hwnd);
+    return it == mirrors_.end() ? Size{} : it->second.icon;
+}
+
+void HeadlessBackend::windowIconChanged(HWnd hwnd, const Surface& icon) {
+    if (auto it = mirrors_.find(hwnd); it != mirrors_.end()) it->second.icon = {icon.width(), icon.height()};
+}
+
 void HeadlessBackend::windowCreated(HWnd hwnd, const Rect& screenRect, bool popup) {
     Mirror m;
     m.rect = screenRect;

@@ -42,6 +42,8 @@ public:
         bool popup = false;
     };
     std::vector<ComposedWindow> windows() const;  // top of the z-order first
+    // The size of the icon a window last gave the display (0 by 0 for none).
+    Size windowIconSize(HWnd hwnd) const;
 
     // Backend.
     const char* name() const override { return "headless"; }
@@ -60,6 +62,7 @@ public:
     void windowShapeChanged(HWnd hwnd, const std::optional<Region>& windowCoords) override;
     void windowTitleChanged(HWnd, const std::string&) override {}
     void windowActivated(HWnd) override {}
+    void windowIconChanged(HWnd hwnd, const Surface& icon) override;
     void offerClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
     void present(HWnd hwnd, const Surface& backBuffer, const Rect& windowRect) override;
     bool waitInput(std::optional<std::uint64_t> deadlineMs) override;
@@ -82,6 +85,7 @@ private:
         bool shown = false;
         bool popup = false;
         std::optional<Region> shape;
+        Size icon;
         const Surface* pixels = nullptr;  // the window's back buffer, once presented
     };
 

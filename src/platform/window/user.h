@@ -224,6 +224,10 @@ private:
 // Runs every pending paint of every window (used after input and in modal drags).
 void paintPending();
 
+// The picture the display shows for a top-level window in its task bar and window switcher; an
+// empty image shows none. Child windows have none.
+void setWindowIcon(HWnd hwnd, const Surface& icon);
+
 // --- Window regions (window coordinates); nullopt removes the shape ---
 void setWindowRegion(HWnd hwnd, std::optional<Region> region, bool redraw);
 std::optional<Region> windowRegion(HWnd hwnd);

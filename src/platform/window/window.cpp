@@ -628,6 +628,11 @@ bool isEnabled(HWnd hwnd) {
 
 // --- Window regions ---
 
+void setWindowIcon(HWnd hwnd, const Surface& icon) {
+    Window* w = liveWindow(hwnd);
+    if (w && !w->parent) backend().windowIconChanged(w, icon);
+}
+
 void setWindowRegion(HWnd hwnd, std::optional<Region> region, bool redraw) {
     Window* w = liveWindow(hwnd);
     if (!w) return;

@@ -93,6 +93,7 @@ public:
         motifHints_ = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
         netWmName_ = XInternAtom(display_, "_NET_WM_NAME", False);
         netWmIconName_ = XInternAtom(display_, "_NET_WM_ICON_NAME", False);
+        netWmIcon_ = XInternAtom(display_, "_NET_WM_ICON", False);
         utf8String_ = XInternAtom(display_, "UTF8_STRING", False);
         netWorkArea_ = XInternAtom(display_, "_NET_WORKAREA", False);
         netActiveWindow_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
@@ -255,6 +256,25 @@ public:
         if (!w) return;
         w->caption = utf8;
         showTitle(*w);
+    }
+
+    // Width, height and the pixels as ARGB, each in a long: the 32-bit format of a property is
+    // handed over in longs, whatever their size.
+    void windowIconChanged(HWnd hwnd, const Surface& icon) override {
+        XWindow* w = find(hwnd);
+        if (!w) return;
+        if (icon.width() == 0 || icon.height() == 0) {
+            XDeleteProperty(display_, w->xwindow, netWmIcon_);
+        } else {
+            std::vector<unsigned long> data{static_cast<unsigned long>(icon.width()),
+                                            static_cast<unsigned long>(icon.height())};
+            data.reserve(2 + std::size_t(icon.width()) * std::size_t(icon.height()));
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x) data.push_back(icon.row(y)[x]);
+            XChangeProperty(display_, w->xwindow, netWmIcon_, XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(data.data()), int(data.size()));
+        }
+        XFlush(display_);
     }
 
     // The keyboard focus follows the window layer's active window; a window not yet on the screen
@@ -770,7 +790,7 @@ private:
     bool shm_ = false;
     XShmSegmentInfo shmInfo_{};
     XImage* shmImage_ = nullptr;
-    Atom wmProtocols_, wmDeleteWindow_, motifHints_, netWmName_, netWmIconName_, utf8String_, netWorkArea_, netActiveWindow_,
+    Atom wmProtocols_, wmDeleteWindow_, motifHints_, netWmName_, netWmIconName_, netWmIcon_, utf8String_, netWorkArea_, netActiveWindow_,
         netSupportingWmCheck_, netWmState_, netWmStateSkipTaskbar_, netWmStateSkipPager_;
     Time lastInputTime_ = CurrentTime;
     GC screenGc_, windowGc_;

@@ -4,7 +4,6 @@
 #include "platform/draw/icons.h"
 #include "platform/os/codepage.h"
 #include "platform/os/metrics.h"
-#include "runtime/Application.h"
 #include "skin/bitmap/zel_bitmap.h"
 #include "skin/controls/zel_buffered_paint.h"
 #include "skin/form/zel_form_fallback.h"
@@ -102,9 +101,7 @@ void TZelDefaultForm::DrawFrame(TCanvas& canvas) {
 void TZelDefaultForm::DrawWindowIcon(TCanvas& canvas, const plat::Rect& button) {
     if (!form_ || button.empty()) return;
     const int width = plat::systemMetric(plat::sm::CxSmIcon), height = plat::systemMetric(plat::sm::CySmIcon);
-    const plat::Surface* image = !form_->Icon().Empty()                     ? &form_->Icon().Image()
-                                 : Application && !Application->Icon().Empty() ? &Application->Icon().Image()
-                                                                              : nullptr;
+    const plat::Surface* image = form_->ShownIcon().Empty() ? nullptr : &form_->ShownIcon().Image();
     const plat::Surface stock = image ? plat::Surface() : plat::defaultApplicationIcon(width);
     if (!image) image = &stock;
     TZelBitmap icon;
