@@ -133,7 +133,7 @@ TEST_F(ProgramWindowsTest, FrameCloseActsAsOkOnBothWindows) {
     EXPECT_TRUE(Enabled(Form1));
 }
 
-TEST_F(ProgramWindowsTest, EscapeActsAsOkOnBothWindowsAndF1OpensTheHelpFromAnyWindow) {
+TEST_F(ProgramWindowsTest, EscapeActsAsOkOnBothWindows) {
     for (TForm* dialog : {static_cast<TForm*>(Form4), static_cast<TForm*>(Form5)}) {
         int steps = 0;
         script({[&] {
@@ -149,18 +149,10 @@ TEST_F(ProgramWindowsTest, EscapeActsAsOkOnBothWindowsAndF1OpensTheHelpFromAnyWi
         EXPECT_FALSE(OnScreen(dialog));
         EXPECT_TRUE(Enabled(Form1));
     }
-    narvil::SetHelpRequestsRecordedOnly(true);
-    HelpFileBeside help;
-    const std::size_t before = narvil::RecordedHelpRequests().size();
-    PressKey(plat::vk::F1);
-    Application->ProcessMessages();
-    // Also over the modal About window, which F1 leaves open.
-    script({[] { PressKey(plat::vk::F1); }, [&] { Click(*Form4->zelfxButton1); }});
-    Form4->ShowModal();
-    EXPECT_EQ(narvil::RecordedHelpRequests().size(), before + 2);
 }
 
-// One test for both, because Help.chm beside the test program is shared by them.
+// One test for the menu item, F1 and the opener, because Help.chm beside the test program is
+// shared by them and test programs run side by side.
 TEST_F(ProgramWindowsTest, HelpIsCheckedThenRecordedOnTheVirtualScreenOrStartedAndReaped) {
     narvil::SetHelpRequestsRecordedOnly(true);
     const std::size_t before = narvil::RecordedHelpRequests().size();
@@ -179,8 +171,13 @@ TEST_F(ProgramWindowsTest, HelpIsCheckedThenRecordedOnTheVirtualScreenOrStartedA
         }
         Form1->CustomItem4Click(nullptr);
         Form1->CustomItem4Click(nullptr);  // each request counts
+        // F1 opens it from any window, also over the modal About window, which F1 leaves open.
+        PressKey(plat::vk::F1);
+        Application->ProcessMessages();
+        script({[] { PressKey(plat::vk::F1); }, [&] { Click(*Form4->zelfxButton1); }});
+        Form4->ShowModal();
     }
-    ASSERT_EQ(narvil::RecordedHelpRequests().size(), before + 2);
+    ASSERT_EQ(narvil::RecordedHelpRequests().size(), before + 4);
     EXPECT_EQ(narvil::RecordedHelpRequests().back(), plat::programDirectory() + "Help.chm");
     EXPECT_FALSE(Form1->OrvStarter1->Process().valid()) << "nothing was started";
 
