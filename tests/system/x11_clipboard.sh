@@ -5,10 +5,7 @@
 set -uo pipefail
 program=$1 dist=$2 data=$3/data
 source "$(dirname "$0")/lib/x11.bash"
-[ -n "${NARVIL_TEST_DISPLAY:-}" ] || { echo "no test display (run through scripts/test.sh)"; exit 77; }
-for tool in Xvfb xdotool xclip 7zz; do
-  command -v $tool >/dev/null || { echo "$tool missing"; exit 77; }
-done
+need_x11_test_tools Xvfb xdotool xclip 7zz
 ls "$dist"/*.oop >/dev/null 2>&1 || { echo "skip: no program folder"; exit 77; }
 
 work=$(mktemp -d)

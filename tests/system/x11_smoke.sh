@@ -3,8 +3,8 @@
 # Arguments: the program, the program folder.
 set -uo pipefail
 program=$1 dist=$2
-[ -n "${NARVIL_TEST_DISPLAY:-}" ] || { echo "no test display (run through scripts/test.sh)"; exit 77; }
-command -v xdotool >/dev/null || { echo "xdotool missing"; exit 1; }
+source "$(dirname "$0")/lib/x11.bash"
+need_x11_test_tools xdotool
 export DISPLAY=$NARVIL_TEST_DISPLAY
 
 work=$(mktemp -d)

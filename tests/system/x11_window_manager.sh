@@ -6,10 +6,7 @@
 set -uo pipefail
 program=$1 dist=$2
 source "$(dirname "$0")/lib/x11.bash"
-[ -n "${NARVIL_TEST_DISPLAY:-}" ] || { echo "no test display (run through scripts/test.sh)"; exit 77; }
-for tool in Xvfb openbox xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "$tool missing"; exit 77; }
-done
+need_x11_test_tools Xvfb openbox xdotool xprop
 
 start_program_under_openbox
 

@@ -1,5 +1,15 @@
-# Shared by the X11 system scripts (sourced, not run): a private X server, polling against a
-# deadline, and waiting for the program's main window.
+# Shared by the X11 system scripts (sourced, not run): what they need, a private X server, polling
+# against a deadline, and waiting for the program's main window.
+
+# Skips the script (code 77) without the test display of scripts/test.sh; fails when a tool is
+# missing, since the set-up script installs every one of them.
+need_x11_test_tools() {
+  [ -n "${NARVIL_TEST_DISPLAY:-}" ] || { echo "no test display (run through scripts/test.sh)"; exit 77; }
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool missing (bash scripts/setup.sh test)"; exit 1; }
+  done
+}
 
 # Starts a private Xvfb on display $1 and exports DISPLAY; its process id is in $xvfb.
 start_private_xvfb() {
