@@ -132,16 +132,21 @@ void ZelDrawShadow(TZelBitmap& image, const plat::Rect& client, int size, const 
     image.AlphaBlend = blends;
 }
 
-// The control paints into a plain context: a skin bitmap's own context would take the buffered
-// paints of the controls as pixel copies that ignore the origin and clip of each child.
 void ZelPaintControlInto(TWinControl& control, TZelBitmap& image, plat::Point at) {
-    const plat::Rect r = plat::Rect::fromSize(at.x, at.y, control.ClientWidth(), control.ClientHeight())
+    ZelPaintThroughPlainDc(image, at, {0, 0, control.ClientWidth(), control.ClientHeight()},
+                           [&control](plat::Dc& dc) { control.PaintTo(dc); });
+}
+
+void ZelPaintThroughPlainDc(TZelBitmap& image, plat::Point at, const plat::Rect& area,
+                            const std::function<void(plat::Dc&)>& paint) {
+    const plat::Rect r = plat::Rect::fromSize(at.x, at.y, area.width(), area.height())
                              .intersect({0, 0, image.Width(), image.Height()});
     if (r.empty() || image.Empty()) return;
-    plat::Bitmap pixels(control.ClientWidth(), control.ClientHeight());
+    plat::Bitmap pixels(area.width(), area.height());
     plat::Dc dc;
     dc.selectBitmap(&pixels);
-    control.PaintTo(dc);
+    dc.setOrigin({-area.left, -area.top});
+    paint(dc);
     dc.selectBitmap(nullptr);
     for (int y = r.top; y < r.bottom; ++y)
         std::copy_n(pixels.surface().row(y - at.y) + (r.left - at.x), r.width(), image.PixelPtr(r.left, y));

@@ -1,12 +1,16 @@
 // What a window's appearance and translucency are made of: the screen pixels behind the window,
 // the blend of a window's pixels over them, and the appearance played on the screen.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/draw/region.h"
 #include "platform/types.h"
 
+namespace plat {
+class Dc;
+}
 class TZelBitmap;
 class TZelAnimationRec;
 class TWinControl;
@@ -44,6 +48,11 @@ void ZelBlendOver(TZelBitmap& image, const plat::Rect& area, int opacity, const 
 void ZelDrawShadow(TZelBitmap& image, const plat::Rect& client, int size, const TZelBitmap& behind);
 // Paints the control with all its children into the image with its top-left at the point.
 void ZelPaintControlInto(TWinControl& control, TZelBitmap& image, plat::Point at);
+// Runs paint on a plain context that shows the area (in the painting's coordinates) and puts the
+// pixels into the image with the area's top-left at the point. A skin bitmap's own context would take
+// the buffered paints of controls as pixel copies that ignore the origin and clip of each child.
+void ZelPaintThroughPlainDc(TZelBitmap& image, plat::Point at, const plat::Rect& area,
+                            const std::function<void(plat::Dc&)>& paint);
 // A window's shape with its drop shadow: the frame's shape united with a copy of it moved size
 // pixels right and down.
 plat::Region ZelShapeWithShadow(plat::Region frameShape, int size);

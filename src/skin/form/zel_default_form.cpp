@@ -536,19 +536,13 @@ void TZelDefaultForm::PaintClientBackground(plat::Dc& dc) {
         // under itself alone, and many of them do so on every repaint.
         const plat::Rect area = dc.clipBox().intersect(client);
         if (area.empty()) return;
-        plat::Bitmap pixels(area.width(), area.height());
-        plat::Dc drawn;
-        drawn.selectBitmap(&pixels);
-        drawn.setOrigin({-area.left, -area.top});
-        {
-            TCanvasBinding binding(canvas_, drawn);
-            DrawClientBackground(canvas_, client);
-        }
-        drawn.selectBitmap(nullptr);
         TZelBitmap back;
         back.SetSize(area.width(), area.height());
         if (back.Empty()) return;
-        for (int y = 0; y < area.height(); ++y) std::copy_n(pixels.surface().row(y), area.width(), back.ScanLine(y));
+        ZelPaintThroughPlainDc(back, {0, 0}, area, [&](plat::Dc& drawn) {
+            TCanvasBinding binding(canvas_, drawn);
+            DrawClientBackground(canvas_, client);
+        });
         const plat::Rect inWindow = plat::clientRectInWindow(Window());
         ZelBlendOver(back, {0, 0, area.width(), area.height()}, blending_.Value(), snapshot_.Pixels(),
                      {inWindow.left + area.left, inWindow.top + area.top});

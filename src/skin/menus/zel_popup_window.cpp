@@ -138,12 +138,7 @@ void TZelPopupWindow::PaintSeeThrough(plat::Dc& dc) {
     composed.SetSize(Width(), Height());
     if (composed.Empty() || menu.empty()) return;
     if (shadow) ZelDrawShadow(composed, menu, shadow, behind_.Pixels());
-    plat::Bitmap pixels(menu.width(), menu.height());
-    plat::Dc drawn;
-    drawn.selectBitmap(&pixels);
-    PaintMenu(drawn);
-    drawn.selectBitmap(nullptr);
-    for (int y = 0; y < menu.height(); ++y) std::copy_n(pixels.surface().row(y), menu.width(), composed.ScanLine(y));
+    ZelPaintThroughPlainDc(composed, {0, 0}, menu, [this](plat::Dc& drawn) { PaintMenu(drawn); });
     if (form_->Blending().Enabled())
         ZelBlendOver(composed, menu, form_->Blending().Value(), behind_.Pixels(), {0, 0});
     composed.Draw(dc, 0, 0);
